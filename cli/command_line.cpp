@@ -1,0 +1,38 @@
+#include "cli/command_line.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cli/conversion.h"
+#include "cli/options.h"
+#include "export/version.h"
+
+int RunCommandLine(int argc, char** argv) {
+  if (argc < 2) {
+    std::fputs(UsageText(), stderr);
+    return 2;
+  }
+  CliOptions options;
+  std::string error;
+  switch (ParseArguments(argc, argv, &options, &error)) {
+    case CliRequest::Help:
+      std::fputs(UsageText(), stdout);
+      return 0;
+    case CliRequest::Version:
+      std::printf("%s %s\n", kProgramName, kVersionText);
+      return 0;
+    case CliRequest::UsageError:
+      std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName,
+                   error.c_str(), kProgramName);
+      return 2;
+    case CliRequest::Convert:
+      break;
+  }
+  const bool several = options.inputs.size() > 1;
+  bool allConverted = true;
+  for (const std::string& input : options.inputs) {
+    if (!ConvertInput(input, options, several)) allConverted = false;
+    std::fflush(stdout);
+  }
+  return allConverted ? 0 : 1;
+}

@@ -1,0 +1,165 @@
+#include "cli/options.h"
+
+#include <cstring>
+
+namespace {
+
+enum class OptionId { OutDir, Contacts, Channels, Summary, Force, Help, Version };
+
+struct OptionSpec {
+  char shortName;  // '\0' when there is none
+  const char* longName;
+  bool takesValue;
+  OptionId id;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {'o', "out-dir", true, OptionId::OutDir},     {'\0', "contacts", true, OptionId::Contacts},
+    {'\0', "channels", true, OptionId::Channels}, {'\0', "summary", false, OptionId::Summary},
+    {'f', "force", false, OptionId::Force},       {'h', "help", false, OptionId::Help},
+    {'V', "version", false, OptionId::Version},
+};
+
+const OptionSpec* FindLong(const std::string& name) {
+  for (const OptionSpec& spec : kOptions)
+    if (name == spec.longName) return &spec;
+  return nullptr;
+}
+
+const OptionSpec* FindShort(char name) {
+  for (const OptionSpec& spec : kOptions)
+    if (spec.shortName != '\0' && name == spec.shortName) return &spec;
+  return nullptr;
+}
+
+// The argument parser: one instance walks argv once.
+class ArgumentReader {
+ public:
+  ArgumentReader(int argc, char** argv, CliOptions* o, std::string* error)
+      : argc_(argc), argv_(argv), options_(o), error_(error) {}
+
+  CliRequest Run() {
+    bool optionsEnded = false;
+    for (index_ = 1; index_ < argc_ && request_ == CliRequest::Convert; ++index_) {
+      const char* arg = argv_[index_];
+      if (optionsEnded || arg[0] != '-' || arg[1] == '\0')
+        options_->inputs.push_back(arg);
+      else if (std::strcmp(arg, "--") == 0)
+        optionsEnded = true;
+      else if (arg[1] == '-')
+        ReadLong(arg + 2);
+      else
+        ReadShorts(arg + 1);
+    }
+    if (request_ == CliRequest::Convert) CheckInputs();
+    return request_;
+  }
+
+ private:
+  void Fail(const std::string& message) {
+    request_ = CliRequest::UsageError;
+    *error_ = message;
+  }
+
+  // --name, --name=value or --name value.
+  void ReadLong(const char* text) {
+    const char* equals = std::strchr(text, '=');
+    const std::string name = equals ? std::string(text, equals) : std::string(text);
+    const OptionSpec* spec = FindLong(name);
+    if (spec == nullptr) return Fail("unknown option '--" + name + "'");
+    if (!spec->takesValue && equals != nullptr)
+      return Fail("option '--" + name + "' takes no value");
+    Apply(*spec, "--" + name, equals ? equals + 1 : nullptr);
+  }
+
+  // -fV bundles flags; an option with a value takes the rest of the argument or the next one.
+  void ReadShorts(const char* text) {
+    for (const char* p = text; *p != '\0' && request_ == CliRequest::Convert; ++p) {
+      const OptionSpec* spec = FindShort(*p);
+      if (spec == nullptr) return Fail(std::string("unknown option '-") + *p + "'");
+      if (spec->takesValue) return Apply(*spec, std::string("-") + *p, p[1] ? p + 1 : nullptr);
+      Apply(*spec, std::string("-") + *p, nullptr);
+    }
+  }
+
+  void Apply(const OptionSpec& spec, const std::string& spelled, const char* inlineValue) {
+    std::string value;
+    if (spec.takesValue && !TakeValue(spelled, inlineValue, &value)) return;
+    switch (spec.id) {
+      case OptionId::OutDir:
+        options_->outDir = value;
+        break;
+      case OptionId::Contacts:
+        options_->contactsPath = value;
+        break;
+      case OptionId::Channels:
+        options_->channelsPath = value;
+        break;
+      case OptionId::Summary:
+        options_->summaryOnly = true;
+        break;
+      case OptionId::Force:
+        options_->force = true;
+        break;
+      case OptionId::Help:
+        request_ = CliRequest::Help;
+        break;
+      case OptionId::Version:
+        request_ = CliRequest::Version;
+        break;
+    }
+  }
+
+  // The value given inline, or else the next argument; an empty value is refused.
+  bool TakeValue(const std::string& spelled, const char* inlineValue, std::string* value) {
+    const char* text = inlineValue;
+    if (text == nullptr && index_ + 1 < argc_) text = argv_[++index_];
+    if (text == nullptr || *text == '\0') {
+      Fail("option '" + spelled + "' needs a value");
+      return false;
+    }
+    *value = text;
+    return true;
+  }
+
+  void CheckInputs() {
+    if (options_->inputs.empty()) return Fail("no codeplug file given");
+    const bool named = !options_->contactsPath.empty() || !options_->channelsPath.empty();
+    if (named && options_->inputs.size() > 1)
+      Fail("--contacts and --channels need exactly one codeplug file");
+  }
+
+  int argc_;
+  char** argv_;
+  CliOptions* options_;
+  std::string* error_;
+  int index_ = 1;
+  CliRequest request_ = CliRequest::Convert;
+};
+
+}  // namespace
+
+CliRequest ParseArguments(int argc, char** argv, CliOptions* options, std::string* error) {
+  return ArgumentReader(argc, argv, options, error).Run();
+}
+
+const char* UsageText() {
+  return "Usage: VarnokDataExporter [OPTIONS] FILE.rdt...\n"
+         "\n"
+         "Writes the contacts and the channels of each radio codeplug FILE.rdt as two\n"
+         "Excel 97-2003 workbooks, BASE-contacts.xls and BASE-channels.xls, where BASE is\n"
+         "the file's name without its folder and its last extension. The workbooks go\n"
+         "beside the codeplug unless --out-dir names another folder.\n"
+         "\n"
+         "Options:\n"
+         "  -o, --out-dir DIR     write the workbooks into the folder DIR\n"
+         "      --contacts PATH   write the contacts workbook to PATH (one FILE only)\n"
+         "      --channels PATH   write the channels workbook to PATH (one FILE only)\n"
+         "      --summary         print each codeplug's summary line, write nothing\n"
+         "  -f, --force           replace workbooks that already exist\n"
+         "  -h, --help            print this help and exit\n"
+         "  -V, --version         print the version and exit\n"
+         "\n"
+         "Exit status: 0 when every FILE was converted, 1 when any failed,\n"
+         "2 for a usage error.\n";
+}

@@ -1,0 +1,22 @@
+// The options of the command line and their parsing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CliOptions {
+  std::vector<std::string> inputs;
+  std::string outDir;        // empty: beside each input
+  std::string contactsPath;  // empty: the proposed name
+  std::string channelsPath;
+  bool summaryOnly = false;
+  bool force = false;
+};
+
+enum class CliRequest { Convert, Help, Version, UsageError };
+
+// Reads argv[1 ...] into options; on UsageError, error says what is wrong.
+CliRequest ParseArguments(int argc, char** argv, CliOptions* options, std::string* error);
+
+// The text printed by --help.
+const char* UsageText();

@@ -1,0 +1,155 @@
+// The channels workbook: "Analog Channel" and "Digital Channel" sheets and a credit sheet. Digital
+// channels are written first, each kind numbered on its own sheet from 1.
+#include "codeplug/codeplug.h"
+#include "export/number_text.h"
+#include "export/vocabulary.h"
+#include "xls/workbook.h"
+
+namespace {
+
+namespace v = vocabulary;
+
+// What a digital channel's 1-based references name, looked up in the decoded lists.
+struct ReferenceLists {
+  CRecordList<CContactRecord>& contacts;
+  CRecordList<CScanListRecord>& scanLists;
+  CRecordList<CGroupListRecord>& groupLists;
+  CRecordList<CEmergencySystemRecord>& emergencySystems;
+};
+
+const char* RecordName(const CContactRecord& r, char* out) { return r.GetName(out); }
+template <class Record>
+const char* RecordName(const Record& r, char* out) {
+  return ExtractRecordName(r, out);
+}
+
+// The name of record index - 1, or "None" for index 0 and for an index past the end of the list.
+template <class Record>
+const char* ReferenceName(CRecordList<Record>& list, int index, char* out) {
+  const Record* record = index > 0 ? list.GetAt(index - 1) : nullptr;
+  return record != nullptr ? RecordName(*record, out) : v::kNoneReference;
+}
+
+void WriteHeaderRow(XlsWorksheet* sheet, const char* const* headers, int count) {
+  for (int col = 0; col < count; ++col) sheet->CellAt(0, col)->SetText(headers[col]);
+}
+
+void WriteCreditSheet(XlsWorksheet* sheet) {
+  sheet->SetName(v::kCreditSheet);
+  sheet->CellAt(1, 0)->SetText(v::kCreditLine);
+  sheet->CellAt(3, 0)->SetText(v::kCreditAddress);
+}
+
+// Finite time-outs go in as numbers, "Infinite" as text; the number is read back from the text.
+void WriteDigitalTimeout(XlsCell* cell, int step) {
+  char text[kCellTextSize];
+  const int seconds = ParseLeadingInt(FormatTimeout(text, step));
+  if (seconds != 0)
+    cell->SetInt(seconds);
+  else
+    cell->SetText(text);
+}
+
+void WriteDigitalRow(XlsWorksheet* s, int row, const CChannelRecord& ch, ReferenceLists& refs) {
+  char text[kCellTextSize];
+  s->CellAt(row, 0)->SetText(FormatDecimal(text, row));
+  s->CellAt(row, 1)->SetText(ch.GetName(text));
+  s->CellAt(row, 2)->SetText(v::kDigitalId);
+  s->CellAt(row, 3)->SetText(FormatDecimal(text, ch.GetColorCode()));
+  s->CellAt(row, 4)->SetText(FormatSlot(text, ch.GetTimeSlot()));
+  s->CellAt(row, 5)->SetText(ReferenceName(refs.scanLists, ch.GetScanListIndex(), text));
+  s->CellAt(row, 6)->SetText(v::FlagText(ch.IsAutoScanStart()));
+  s->CellAt(row, 7)->SetText(v::FlagText(ch.IsRxOnly()));
+  s->CellAt(row, 8)->SetText(v::FlagText(ch.IsTalkAround()));
+  s->CellAt(row, 9)->SetText(v::FlagText(ch.IsLoneWorker()));
+  s->CellAt(row, 10)->SetText(v::FlagText(ch.IsVox()));
+  s->CellAt(row, 11)->SetText(FormatMhz(text, ch.GetRxFrequency()));
+  s->CellAt(row, 12)->SetText(v::RefFrequencyText(ch.GetRxRefFrequency()));
+  s->CellAt(row, 13)->SetText(ReferenceName(refs.groupLists, ch.GetGroupListIndex(), text));
+  s->CellAt(row, 14)->SetText(v::kOff);
+  s->CellAt(row, 15)->SetText(v::FlagText(ch.IsEmergencyAlarmAck()));
+  s->CellAt(row, 16)->SetText(v::kOff);
+  s->CellAt(row, 17)->SetText(FormatMhz(text, ch.GetTxFrequency()));
+  s->CellAt(row, 18)->SetText(v::RefFrequencyText(ch.GetTxRefFrequency()));
+  s->CellAt(row, 19)->SetText(ReferenceName(refs.contacts, ch.GetContactIndex(), text));
+  s->CellAt(row, 20)->SetText(
+      ReferenceName(refs.emergencySystems, ch.GetEmergencySystemIndex(), text));
+  s->CellAt(row, 21)->SetText(v::PowerText(ch.IsHighPower()));
+  s->CellAt(row, 22)->SetText(v::DigitalAdmitText(ch.GetAdmitCriteria()));
+  WriteDigitalTimeout(s->CellAt(row, 23), ch.GetTimeoutIndex());
+  s->CellAt(row, 24)->SetText(FormatDecimal(text, ch.GetRekeyTime()));
+  s->CellAt(row, 25)->SetText(v::kPreAlertTime);
+  s->CellAt(row, 26)->SetText(v::FlagText(ch.IsPrivateCallConfirmed()));
+  s->CellAt(row, 27)->SetText(v::FlagText(ch.IsDataCallConfirmed()));
+}
+
+// The value text of a tone: "NONE" for no tone and for codes of kind 01, which have no text form.
+const char* ToneValueText(unsigned code, char* out) {
+  if (code == 0xFFFF || (code & 0xC000) == 0x4000) return v::kNoTone;
+  return CChannelRecord::FormatTone(out, code);
+}
+
+void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch) {
+  char text[kCellTextSize];
+  const auto rxTone = static_cast<unsigned>(ch.GetRxTone());
+  const auto txTone = static_cast<unsigned>(ch.GetTxTone());
+  s->CellAt(row, 0)->SetText(FormatDecimal(text, row));
+  s->CellAt(row, 1)->SetText(ch.GetName(text));
+  s->CellAt(row, 2)->SetText(ch.IsTightSquelch() != 0 ? v::kTight : v::kNormal);
+  s->CellAt(row, 3)->SetText(ch.IsWideBand() != 0 ? v::kWideBand : v::kNarrowBand);
+  s->CellAt(row, 4)->SetText(v::kPersonality);
+  s->CellAt(row, 5)->SetText(v::kNoneReference);
+  s->CellAt(row, 6)->SetText(v::FlagText(ch.IsAutoScanStart()));
+  s->CellAt(row, 7)->SetText(v::FlagText(ch.IsRxOnly()));
+  s->CellAt(row, 8)->SetText(v::FlagText(ch.IsTalkAround()));
+  s->CellAt(row, 9)->SetText(v::FlagText(ch.IsLoneWorker()));
+  s->CellAt(row, 10)->SetText(v::FlagText(ch.IsVox()));
+  s->CellAt(row, 11)->SetText(v::kOff);
+  s->CellAt(row, 12)->SetText(v::kOff);
+  s->CellAt(row, 13)->SetText(FormatMhz(text, ch.GetRxFrequency()));
+  s->CellAt(row, 14)->SetText(rxTone == 0xFFFF ? v::kNoTone : v::ToneTypeText(rxTone));
+  s->CellAt(row, 15)->SetText(ToneValueText(rxTone, text));
+  s->CellAt(row, 16)->SetText(v::RefFrequencyText(ch.GetRxRefFrequency()));
+  s->CellAt(row, 17)->SetText(v::kRxSquelchMode);
+  s->CellAt(row, 18)->SetText(v::kMonitorSquelchMode);
+  s->CellAt(row, 19)->SetText(v::kSwitchSquelchMode);
+  s->CellAt(row, 20)->SetText(FormatMhz(text, ch.GetTxFrequency()));
+  s->CellAt(row, 21)->SetText(txTone == 0xFFFF ? v::kNoTxToneType : v::ToneTypeText(txTone));
+  s->CellAt(row, 22)->SetText(ToneValueText(txTone, text));
+  s->CellAt(row, 23)->SetText(v::RefFrequencyText(ch.GetTxRefFrequency()));
+  s->CellAt(row, 24)->SetText(v::PowerText(ch.IsHighPower()));
+  s->CellAt(row, 25)->SetText(v::AnalogAdmitText(ch.GetAdmitCriteria()));
+  s->CellAt(row, 26)->SetText(v::FlagText(ch.IsReverseBurst()));
+  s->CellAt(row, 27)->SetText(FormatTimeout(text, ch.GetTimeoutIndex()));
+  s->CellAt(row, 28)->SetText(FormatDecimal(text, ch.GetRekeyTime()));
+  s->CellAt(row, 29)->SetText(v::kPreAlertTime);
+  s->CellAt(row, 30)->SetText(FormatDecimal(text, ch.GetTailRevertOption()));
+}
+
+}  // namespace
+
+bool CCodeplug::ExportChannels(const char* path) {
+  XlsWorkbook workbook;
+  workbook.CreateSheets(3);
+  XlsWorksheet* analog = workbook.SheetAt(0);
+  XlsWorksheet* digital = workbook.SheetAt(1);
+  analog->SetName(v::kAnalogSheet);
+  digital->SetName(v::kDigitalSheet);
+  WriteCreditSheet(workbook.SheetAt(2));
+  WriteHeaderRow(analog, v::kAnalogHeaders, v::kAnalogColumns);
+  WriteHeaderRow(digital, v::kDigitalHeaders, v::kDigitalColumns);
+
+  ReferenceLists refs{m_contacts, m_scanLists, m_groupLists, m_emergencySystems};
+  const int count = m_channels.GetCount();
+  int row = 0;
+  for (int i = 0; i < count; ++i) {
+    const CChannelRecord* ch = m_channels.GetAt(i);
+    if (ch != nullptr && ch->IsDigital()) WriteDigitalRow(digital, ++row, *ch, refs);
+  }
+  row = 0;
+  for (int i = 0; i < count; ++i) {
+    const CChannelRecord* ch = m_channels.GetAt(i);
+    if (ch != nullptr && !ch->IsDigital()) WriteAnalogRow(analog, ++row, *ch);
+  }
+  return workbook.SaveToFile(path);
+}

@@ -1,0 +1,38 @@
+// The contacts workbook: one "Contacts" sheet, a header row and one text row per contact.
+#include "codeplug/codeplug.h"
+#include "export/number_text.h"
+#include "export/vocabulary.h"
+#include "xls/workbook.h"
+
+namespace {
+
+void WriteHeaders(XlsWorksheet* sheet) {
+  for (int col = 0; col < vocabulary::kContactColumns; ++col)
+    sheet->CellAt(0, col)->SetText(vocabulary::kContactHeaders[col]);
+}
+
+void WriteContactRow(XlsWorksheet* sheet, int row, const CContactRecord& contact) {
+  char text[kCellTextSize];
+  sheet->CellAt(row, 0)->SetText(FormatDecimal(text, row));
+  sheet->CellAt(row, 1)->SetText(contact.GetName(text));
+  sheet->CellAt(row, 2)->SetText(vocabulary::CallTypeText(contact.GetTypeByte()));
+  sheet->CellAt(row, 3)->SetText(FormatUnsigned(text, contact.GetCallId()));
+  sheet->CellAt(row, 4)->SetText(vocabulary::ReceiveToneText(contact.GetTypeByte()));
+}
+
+}  // namespace
+
+bool CCodeplug::ExportContacts(const char* path) {
+  XlsWorkbook workbook;
+  const int count = m_contacts.GetCount();
+  if (count == 0) return false;
+  workbook.CreateSheets(1);
+  XlsWorksheet* sheet = workbook.SheetAt(0);
+  sheet->SetName(vocabulary::kContactsSheet);
+  WriteHeaders(sheet);
+  for (int i = 0; i < count; ++i) {
+    const CContactRecord* contact = m_contacts.GetAt(i);
+    if (contact != nullptr) WriteContactRow(sheet, i + 1, *contact);
+  }
+  return workbook.SaveToFile(path);
+}

@@ -1,0 +1,57 @@
+#include "platform/dialog_widget.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QShortcut>
+
+#include "platform/dialog.h"
+#include "platform/dialog_template.h"
+#include "platform/qt_text.h"
+#include "platform/system_menu_impl.h"
+#include "platform/wnd_impl.h"
+
+namespace {
+
+Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (dialogTemplate.style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (dialogTemplate.style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
+}  // namespace
+
+DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent, FlagsOf(dialogTemplate)), m_owner(owner) {
+  setWindowTitle(DisplayText(dialogTemplate.caption));
+  setObjectName(QStringLiteral("dialog%1").arg(dialogTemplate.id));
+  auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+  connect(menuKey, &QShortcut::activated, this, [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });
+}
+
+void DialogWidget::reject() { m_owner.DispatchCommand(IDCANCEL); }
+
+void DialogWidget::paintEvent(QPaintEvent* event) {
+  WndImpl& impl = m_owner.Impl();
+  impl.defaultProcessing = [this, event] { QDialog::paintEvent(event); };
+  m_owner.DispatchPaint();
+  impl.defaultProcessing = nullptr;
+}
+
+// A right click on the dialog background (no control takes it) opens the system menu.
+void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
+  OpenSystemMenu(event->globalPos());
+  event->accept();
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    m_owner.DispatchCommand(ID_HELP);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void DialogWidget::OpenSystemMenu(const QPoint& globalPos) {
+  if (CMenu* menu = m_owner.GetSystemMenu(false)) PopupSystemMenu(menu->Impl(), globalPos);
+}

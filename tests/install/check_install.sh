@@ -1,0 +1,276 @@
+#!/usr/bin/env bash
+# One install or package check of VarnokDataExporter: check_install.sh CHECK
+# VARNOK_BUILD_DIR is the finished release build, VARNOK_SOURCE_DIR the source tree.
+# Every check works in a temporary directory of its own, removed at the end.
+set -euo pipefail
+
+check=${1:?usage: check_install.sh CHECK}
+build=${VARNOK_BUILD_DIR:?}
+source=${VARNOK_SOURCE_DIR:?}
+
+app_id=org.example.VarnokDataExporter
+package=varnok-data-exporter
+mime_type=application/x-varnok-rdt
+exe_name=VarnokDataExporter
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/varnok-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Every file the install puts under the prefix, with its mode.
+expected_files() {
+  cat <<TXT
+0755 bin/$exe_name
+0644 share/applications/$app_id.desktop
+0644 share/mime/packages/$app_id.xml
+0644 share/icons/hicolor/16x16/apps/$app_id.png
+0644 share/icons/hicolor/32x32/apps/$app_id.png
+0644 share/icons/hicolor/48x48/apps/$app_id.png
+0644 share/icons/hicolor/256x256/apps/$app_id.png
+0644 share/icons/hicolor/scalable/apps/$app_id.svg
+0644 share/man/man1/$exe_name.1.gz
+0644 share/doc/$package/copyright
+0644 share/doc/$package/changelog.Debian.gz
+TXT
+}
+
+# Installs the build into $work/prefix the way a user would.
+install_prefix() {
+  prefix=$work/prefix
+  cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+}
+
+# Builds the Debian package into $work/cpack and sets deb to its path.
+build_package() {
+  cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+  local debs=("$work"/cpack/*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
+  deb=${debs[0]}
+}
+
+# Unpacks the package into $work/root as dpkg would install it.
+unpack_package() {
+  build_package
+  root=$work/root
+  dpkg -x "$deb" "$root"
+  installed_exe=$root/usr/bin/$exe_name
+  [ -x "$installed_exe" ] || fail "the package has no executable usr/bin/$exe_name"
+}
+
+# Runs the installed program with a bare environment: no display, no Qt platform, no library
+# path, so it can only use the system's Qt.
+run_bare() {
+  env -i PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 "$installed_exe" "$@"
+}
+
+# The value of KEY in the [Desktop Entry] group of a desktop file.
+desktop_value() {
+  sed -n "s/^$2=//p" "$1" | head -n 1
+}
+
+check_install_layout() {
+  install_prefix
+  local mode path actual
+  while read -r mode path; do
+    [ -f "$prefix/$path" ] || fail "missing after install: $path"
+    actual=$(stat -c '%04a' "$prefix/$path")
+    [ "$actual" = "$mode" ] || fail "$path has mode $actual, expected $mode"
+  done < <(expected_files)
+
+  local size
+  for size in 16 32 48 256; do
+    file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png" |
+      grep -q "^PNG image data, $size x $size," || fail "the ${size}x${size} icon is not a $size px PNG"
+  done
+  file -b "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" | grep -q 'SVG' ||
+    fail "the scalable icon is not an SVG image"
+  gzip -t "$prefix/share/man/man1/$exe_name.1.gz" || fail "the manual page is not gzip data"
+  gzip -t "$prefix/share/doc/$package/changelog.Debian.gz" || fail "the changelog is not gzip data"
+  if readelf -d "$prefix/bin/$exe_name" | grep -Eq 'RPATH|RUNPATH'; then
+    fail "the installed executable carries an RPATH"
+  fi
+}
+
+check_desktop_entry() {
+  install_prefix
+  local entry=$prefix/share/applications/$app_id.desktop
+  local out
+  out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
+  [ -z "$out" ] || fail "desktop-file-validate complains: $out"
+
+  [ "$(desktop_value "$entry" Exec)" = "$exe_name --open %f" ] ||
+    fail "Exec is '$(desktop_value "$entry" Exec)', expected '$exe_name --open %f'"
+  [ -x "$prefix/bin/$exe_name" ] || fail "Exec names $exe_name, which is not installed in bin/"
+  [ "$(desktop_value "$entry" Terminal)" = false ] || fail "Terminal is not false"
+  desktop_value "$entry" Categories | grep -q '\(^\|;\)Utility;' || fail "Categories lack Utility"
+  desktop_value "$entry" MimeType | grep -qx "$mime_type;" ||
+    fail "MimeType is '$(desktop_value "$entry" MimeType)', expected '$mime_type;'"
+
+  local icon size
+  icon=$(desktop_value "$entry" Icon)
+  for size in 16x16 32x32 48x48 256x256; do
+    [ -f "$prefix/share/icons/hicolor/$size/apps/$icon.png" ] ||
+      fail "Icon '$icon' has no $size image in the hicolor theme"
+  done
+  [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
+    fail "Icon '$icon' has no scalable image"
+}
+
+check_mime_type() {
+  install_prefix
+  # update-mime-database writes its caches beside the packages, so it runs on a copy.
+  local mime=$work/mime
+  cp -r "$prefix/share/mime" "$mime"
+  local out
+  out=$(update-mime-database "$mime" 2>&1) || fail "update-mime-database: $out"
+  [ -z "$out" ] || fail "update-mime-database complains: $out"
+
+  local described=$mime/$mime_type.xml
+  [ -f "$described" ] || fail "the database does not know $mime_type"
+  grep -q '<comment>Radio Data File</comment>' "$described" ||
+    fail "$mime_type is not described as \"Radio Data File\""
+  grep -Eq "^[0-9]+:$mime_type:\*\.rdt(:|$)" "$mime/globs2" || fail "*.rdt is not a glob of $mime_type"
+  grep -q "^$mime_type$" "$mime/types" || fail "$mime_type is missing from the type list"
+}
+
+check_manual_page() {
+  install_prefix
+  local page=$prefix/share/man/man1/$exe_name.1.gz
+  LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" \
+    >"$work/page.txt" 2>"$work/warnings.txt" || fail "man -l failed: $(cat "$work/warnings.txt")"
+  [ ! -s "$work/warnings.txt" ] || fail "man reports: $(cat "$work/warnings.txt")"
+
+  local section
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' EXAMPLES; do
+    grep -q "^$section" "$work/page.txt" || fail "the manual page has no $section section"
+  done
+  # Every option the program's own help lists is documented.
+  local options option
+  options=$("$prefix/bin/$exe_name" --help | grep -oE '(^|[ ,])-(-[a-z][a-z-]*|[a-zA-Z])\b' |
+    tr -d ' ,' | sort -u)
+  [ -n "$options" ] || fail "no options found in --help"
+  for option in $options; do
+    grep -q -- "$option\b" "$work/page.txt" || fail "the manual page does not mention $option"
+  done
+}
+
+check_package_lintian() {
+  build_package
+  local status=0
+  lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.txt" 2>&1 || status=$?
+  cat "$work/lintian.txt"
+  [ $status -eq 0 ] || fail "lintian reports errors (status $status)"
+  if grep -q '^E: ' "$work/lintian.txt"; then
+    fail "lintian reports errors"
+  fi
+}
+
+check_package_control() {
+  build_package
+  [ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "package name is not $package"
+  [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section is not utils"
+  dpkg-deb -f "$deb" Maintainer | grep -q '@example.org>$' || fail "no maintainer address"
+  [ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "no long description"
+
+  # The Qt packages that own the Qt libraries the executable links.
+  local qt_packages=() lib path owner
+  while read -r lib path; do
+    owner=$(dpkg -S "$(readlink -f "$path")" | cut -d: -f1 | head -n 1)
+    qt_packages+=("$owner")
+  done < <(ldd "$build/cli/$exe_name" | awk '$1 ~ /^libQt6/ { print $1, $3 }')
+  [ ${#qt_packages[@]} -gt 0 ] || fail "the executable links no Qt 6 library"
+
+  local depends
+  depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+  for owner in "${qt_packages[@]}"; do
+    echo "$depends" | grep -qx "$owner" || fail "Depends lacks $owner: $depends"
+  done
+  local dep
+  for dep in $depends; do
+    case " ${qt_packages[*]} " in *" $dep "*) continue ;; esac
+    case $dep in libc6 | libgcc-s1 | libstdc++6) ;; *) fail "unexpected dependency $dep" ;; esac
+  done
+}
+
+check_package_contents() {
+  build_package
+  dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' >"$work/listing.txt"
+  local mode path perms
+  while read -r mode path; do
+    case $mode in 0755) perms=-rwxr-xr-x ;; *) perms=-rw-r--r-- ;; esac
+    grep -qx -- "$perms root/root ./usr/$path" "$work/listing.txt" ||
+      fail "the package lacks usr/$path as $perms root/root"
+  done < <(expected_files)
+  # Nothing else: every regular file in the package is one of the expected ones.
+  local extra
+  extra=$(grep '^-' "$work/listing.txt" | awk '{ print $3 }' | sed 's|^\./usr/||' |
+    grep -vxF -f <(expected_files | awk '{ print $2 }') || true)
+  [ -z "$extra" ] || fail "unexpected files in the package: $extra"
+  if grep '^d' "$work/listing.txt" | grep -qv '^drwxr-xr-x root/root '; then
+    fail "directories that are not 0755 root/root: $(grep '^d' "$work/listing.txt" | grep -v '^drwxr-xr-x')"
+  fi
+}
+
+check_package_version() {
+  unpack_package
+  local out
+  out=$(run_bare --version) || fail "--version exited with $?"
+  [ "$out" = "VarnokDataExporter 1.0.0.1" ] || fail "--version printed '$out'"
+  # The Qt libraries come from the system, not from the unpacked tree.
+  if env -i ldd "$installed_exe" | grep -F "$root"; then
+    fail "the installed executable loads libraries from its own tree"
+  fi
+  env -i ldd "$installed_exe" | grep -q 'not found' && fail "unresolved libraries" || true
+}
+
+check_package_conversion() {
+  unpack_package
+  local sample=$source/examples/sample.rdt
+  [ -f "$sample" ] || fail "no sample codeplug at $sample (built by the release build)"
+  mkdir "$work/in" "$work/out"
+  cp "$sample" "$work/in/sample.rdt"
+  local out status=0
+  out=$(run_bare --out-dir "$work/out" "$work/in/sample.rdt" 2>&1) || status=$?
+  [ $status -eq 0 ] || fail "conversion exited with $status: $out"
+  echo "$out" | grep -q '^Radio Name: ' || fail "no summary line in: $out"
+
+  local contacts=$work/out/sample-contacts.xls channels=$work/out/sample-channels.xls
+  [ -f "$contacts" ] && [ -f "$channels" ] || fail "the workbooks were not written: $(ls "$work/out")"
+  # Read the workbooks back with an independent reader: sheet names and a header row each.
+  /usr/bin/python3 - "$contacts" "$channels" <<'PY' || fail "the workbooks do not read back"
+import sys
+import xlrd
+
+contacts = xlrd.open_workbook(sys.argv[1])
+channels = xlrd.open_workbook(sys.argv[2])
+assert contacts.sheet_names()[0] == "Contacts", contacts.sheet_names()
+names = channels.sheet_names()
+assert names[:2] == ["Analog Channel", "Digital Channel"], names
+assert contacts.sheet_by_index(0).nrows > 1, "no contact rows"
+assert channels.sheet_by_name("Digital Channel").nrows >= 1, "empty digital sheet"
+PY
+  [ "$(ls "$work/in")" = sample.rdt ] || fail "the conversion wrote beside the input"
+}
+
+check_package_window_without_display() {
+  unpack_package
+  local status=0 out
+  out=$(run_bare --open "$source/examples/sample.rdt" 2>&1) || status=$?
+  [ $status -eq 2 ] || fail "--open without a display exited with $status: $out"
+  echo "$out" | grep -q -- '--help' || fail "no hint at the command line in: $out"
+}
+
+case $check in
+  install_layout | desktop_entry | mime_type | manual_page | package_lintian | package_control | \
+    package_contents | package_version | package_conversion | package_window_without_display)
+    "check_$check"
+    echo "ok: $check"
+    ;;
+  *) fail "unknown check $check" ;;
+esac

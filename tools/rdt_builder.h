@@ -1,0 +1,58 @@
+// Builds RDT codeplug images from a short description: the fixtures of the tests and the
+// engine of rdt-make.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rdt {
+
+// name: Latin-1 bytes, one UTF-16 unit each.
+struct Contact {
+  std::uint32_t callId = 0;
+  std::uint8_t type = 0xC1;
+  std::string name;
+};
+
+struct Channel {
+  std::string name;
+  int mode = 1;
+  bool wide = false, autoScan = false, tightSquelch = false, loneWorker = false, talkAround = false,
+       rxOnly = false;
+  int timeSlot = 1, colorCode = 1;
+  bool privateCallConfirmed = false, dataCallConfirmed = false;
+  int rxRef = 0;
+  bool emergencyAck = false;
+  int txRef = 0;
+  bool reverseBurst = false, tailRevert120 = false, vox = false, highPower = false;
+  int admit = 0;
+  std::uint16_t contactIndex = 0;
+  std::uint8_t timeoutByte = 0, rekey = 0, emergencyIndex = 0, scanIndex = 0, groupIndex = 0;
+  std::uint32_t rxFrequency = 0x44512500, txFrequency = 0x44512500;  // BCD words
+  std::uint16_t rxTone = 0xFFFF, txTone = 0xFFFF;
+};
+
+struct Description {
+  std::string radioName;
+  std::uint32_t radioId = 0;
+  std::vector<Contact> contacts;
+  std::vector<Channel> channels;
+  std::vector<std::string> scanLists, groupLists, emergencySystems, named64s;
+};
+
+// Exactly 262709 bytes with the 16-byte signature; the slot after the last record of each table
+// carries an end mark. Lists longer than a table's room are cut to it.
+std::vector<std::uint8_t> BuildImage(const Description& d);
+// Writes the image to a temporary file beside path, then renames it over path.
+bool WriteRdtFile(const std::string& path, const Description& d, std::string* error);
+// "445.125" -> 0x44512500: up to three digits, optionally a point and up to five digits.
+// Returns 0 for text that is not such a number (0 is never a valid frequency word otherwise
+// produced, except for "0").
+std::uint32_t BcdFrequencyWord(const std::string& mhz);
+// "none" -> 0xFFFF, "088.5" -> 0x0885, "D023N" -> 0x8023, "D023I" -> 0xC023; false on bad text.
+bool ParseToneText(const std::string& text, std::uint16_t* code);
+// Parses the line-based description format of tools/README.md; error names the line.
+bool ParseDescription(const std::string& text, Description* out, std::string* error);
+
+}  // namespace rdt

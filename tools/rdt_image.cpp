@@ -1,0 +1,168 @@
+// BuildImage and WriteRdtFile: a description laid out as a codeplug image, and its safe write.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "codeplug/codeplug.h"
+#include "tools/rdt_builder.h"
+
+namespace rdt {
+namespace {
+
+using Image = std::vector<std::uint8_t>;
+
+// DfuSe prefix "DfuSe", version 1, image size 0x00040125, one target, then "Target".
+constexpr std::uint8_t kSignature[17] = {0x44, 0x66, 0x75, 0x53, 0x65, 0x01, 0x25, 0x01, 0x04,
+                                         0x00, 0x01, 0x54, 0x61, 0x72, 0x67, 0x65, 0x74};
+constexpr std::size_t kNameUnits = 16;
+
+void put_u16_le(Image& img, std::size_t at, std::uint16_t v) {
+  img[at] = static_cast<std::uint8_t>(v & 0xFF);
+  img[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void put_u24_le(Image& img, std::size_t at, std::uint32_t v) {
+  img[at] = static_cast<std::uint8_t>(v & 0xFF);
+  img[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+  img[at + 2] = static_cast<std::uint8_t>((v >> 16) & 0xFF);
+}
+
+void put_u32_le(Image& img, std::size_t at, std::uint32_t v) {
+  put_u24_le(img, at, v);
+  img[at + 3] = static_cast<std::uint8_t>(v >> 24);
+}
+
+// Each byte of the Latin-1 name becomes one UTF-16LE unit; at most 16, the rest zero units.
+void PutName(Image& img, std::size_t at, const std::string& name) {
+  std::size_t n = std::min(name.size(), kNameUnits);
+  for (std::size_t i = 0; i < kNameUnits; ++i) {
+    std::uint8_t c = i < n ? static_cast<std::uint8_t>(name[i]) : 0;
+    put_u16_le(img, at + 2 * i, c);
+  }
+}
+
+std::uint8_t Flag(bool on, int bit) { return static_cast<std::uint8_t>(on ? 1u << bit : 0u); }
+std::uint8_t Field(int value, int low, int width) {
+  return static_cast<std::uint8_t>((static_cast<unsigned>(value) & ((1u << width) - 1)) << low);
+}
+
+void PutContacts(Image& img, const std::vector<Contact>& contacts) {
+  for (int i = 0; i < CCodeplug::kMaxContacts; ++i) {
+    std::size_t at = CCodeplug::kContactTableOffset + i * CContactRecord::kSize;
+    if (i < static_cast<int>(contacts.size())) {
+      const Contact& c = contacts[i];
+      put_u24_le(img, at, c.callId);
+      img[at + 3] = c.type;
+      PutName(img, at + 4, c.name);
+    } else {  // an empty slot, as the radio leaves it
+      put_u24_le(img, at, 0xFFFFFF);
+      img[at + 3] = 0xC0;
+      PutName(img, at + 4, "");
+    }
+  }
+}
+
+void PutChannel(Image& img, std::size_t at, const Channel& c) {
+  img[at + 0] = Field(c.mode, 0, 2) | Flag(c.wide, 3) | Flag(c.autoScan, 4) |
+                Flag(c.tightSquelch, 5) | Flag(c.loneWorker, 7);
+  img[at + 1] = Flag(c.talkAround, 0) | Flag(c.rxOnly, 1) | Field(c.timeSlot, 2, 2) |
+                Field(c.colorCode, 4, 4);
+  img[at + 2] = Flag(c.privateCallConfirmed, 6) | Flag(c.dataCallConfirmed, 7);
+  img[at + 3] = Field(c.rxRef, 0, 2) | Flag(c.emergencyAck, 3);
+  img[at + 4] = Field(c.txRef, 0, 2) | Flag(c.reverseBurst, 2) | Flag(c.tailRevert120, 3) |
+                Flag(c.vox, 4) | Flag(c.highPower, 5) | Field(c.admit, 6, 2);
+  put_u16_le(img, at + 6, c.contactIndex);
+  img[at + 8] = c.timeoutByte;
+  img[at + 9] = c.rekey;
+  img[at + 10] = c.emergencyIndex;
+  img[at + 11] = c.scanIndex;
+  img[at + 12] = c.groupIndex;
+  put_u32_le(img, at + 16, c.rxFrequency);
+  put_u32_le(img, at + 20, c.txFrequency);
+  put_u16_le(img, at + 24, c.rxTone);
+  put_u16_le(img, at + 26, c.txTone);
+  PutName(img, at + 32, c.name);
+}
+
+void PutChannels(Image& img, const std::vector<Channel>& channels) {
+  for (int i = 0; i < CCodeplug::kMaxChannels; ++i) {
+    std::size_t at = CCodeplug::kChannelTableOffset + i * CChannelRecord::kSize;
+    if (i < static_cast<int>(channels.size())) {
+      PutChannel(img, at, channels[i]);
+    } else {  // an empty slot: 0xFF settings, empty name
+      std::fill(img.begin() + at, img.begin() + at + 32, 0xFF);
+      PutName(img, at + 32, "");
+    }
+  }
+}
+
+// Names into a table of named records; the slot after the last one keeps its empty name.
+void PutNames(Image& img, std::size_t offset, std::size_t size, int max,
+              const std::vector<std::string>& names) {
+  int n = std::min(max, static_cast<int>(names.size()));
+  for (int i = 0; i < n; ++i) PutName(img, offset + i * size, names[i]);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> BuildImage(const Description& d) {
+  Image img(CCodeplug::kImageSize, 0);
+  std::copy(std::begin(kSignature), std::end(kSignature), img.begin());
+  put_u24_le(img, CCodeplug::kRadioIdOffset, d.radioId);
+  PutName(img, CCodeplug::kRadioNameOffset, d.radioName);
+  PutNames(img, CCodeplug::kEmergencySystemTableOffset, CEmergencySystemRecord::kSize,
+           CCodeplug::kMaxEmergencySystems, d.emergencySystems);
+  PutContacts(img, d.contacts);
+  PutNames(img, CCodeplug::kGroupListTableOffset, CGroupListRecord::kSize,
+           CCodeplug::kMaxGroupLists, d.groupLists);
+  PutNames(img, CCodeplug::kNamed64TableOffset, CNamed64Record::kSize, CCodeplug::kMaxNamed64,
+           d.named64s);
+  PutNames(img, CCodeplug::kScanListTableOffset, CScanListRecord::kSize,
+           CCodeplug::kMaxScanLists, d.scanLists);
+  PutChannels(img, d.channels);
+  return img;
+}
+
+namespace {
+
+bool Fail(std::string* error, const std::string& what) {
+  if (error != nullptr) *error = what + ": " + std::strerror(errno);
+  return false;
+}
+
+bool WriteAll(int fd, const Image& img) {
+  std::size_t done = 0;
+  while (done < img.size()) {
+    ssize_t n = ::write(fd, img.data() + done, img.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteRdtFile(const std::string& path, const Description& d, std::string* error) {
+  Image img = BuildImage(d);
+  std::string temp = path + ".tmp.XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return Fail(error, "cannot create a temporary file beside " + path);
+  bool ok = WriteAll(fd, img) && ::fchmod(fd, 0644) == 0;
+  if (!ok) Fail(error, "cannot write " + temp);
+  if (::close(fd) != 0 && ok) ok = Fail(error, "cannot write " + temp);
+  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = Fail(error, "cannot rename " + temp + " to " + path);
+  }
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace rdt

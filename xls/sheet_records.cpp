@@ -1,0 +1,130 @@
+#include "xls/sheet_records.h"
+
+#include <utility>
+
+#include "xls/byte_writer.h"
+
+namespace {
+
+constexpr std::size_t kCellListStep = 1000;
+
+}  // namespace
+
+XlsIndexRecord::XlsIndexRecord() : XlsRecord(0x020B, 16) {}
+
+std::uint32_t XlsIndexRecord::DataSize() {
+  data_size_ = static_cast<std::uint32_t>(16 + 4 * dbcell_positions.size());
+  return data_size_;
+}
+
+std::uint32_t XlsIndexRecord::Write(std::uint8_t* out) {
+  std::uint8_t* d = PrepareData();
+  put_u32_le(d, 0);
+  put_u32_le(d + 4, first_row);
+  put_u32_le(d + 8, row_limit);
+  put_u32_le(d + 12, 0);
+  for (std::size_t b = 0; b < dbcell_positions.size(); ++b) {
+    put_u32_le(d + 16 + 4 * b, dbcell_positions[b]);
+  }
+  return XlsRecord::Write(out);
+}
+
+XlsDimensionsRecord::XlsDimensionsRecord() : XlsRecord(0x0200, 14) {}
+
+std::uint32_t XlsDimensionsRecord::Write(std::uint8_t* out) {
+  std::uint8_t* d = PrepareData();
+  put_u32_le(d, first_row);
+  put_u32_le(d + 4, row_limit);
+  put_u16_le(d + 8, first_column);
+  put_u16_le(d + 10, column_limit);
+  put_u16_le(d + 12, 0);
+  return XlsRecord::Write(out);
+}
+
+XlsRowRecord::XlsRowRecord(std::uint16_t row_index, std::uint16_t limit)
+    : XlsRecord(0x0208, 16), row(row_index), column_limit(limit) {}
+
+std::uint32_t XlsRowRecord::Write(std::uint8_t* out) {
+  std::uint8_t* d = PrepareData();
+  put_u16_le(d, row);
+  put_u16_le(d + 2, first_column);
+  put_u16_le(d + 4, column_limit);
+  put_u16_le(d + 6, height);
+  put_u16_le(d + 8, 0);
+  put_u16_le(d + 10, 0);
+  put_u32_le(d + 12, options);
+  return XlsRecord::Write(out);
+}
+
+XlsDbCellRecord::XlsDbCellRecord() : XlsRecord(0x00D7, 4) {}
+
+std::uint32_t XlsDbCellRecord::DataSize() {
+  data_size_ = static_cast<std::uint32_t>(4 + 2 * row_offsets.size());
+  return data_size_;
+}
+
+std::uint32_t XlsDbCellRecord::Write(std::uint8_t* out) {
+  std::uint8_t* d = PrepareData();
+  put_u32_le(d, first_row_offset);
+  for (std::size_t j = 0; j < row_offsets.size(); ++j) put_u16_le(d + 4 + 2 * j, row_offsets[j]);
+  return XlsRecord::Write(out);
+}
+
+// WINDOW2 (18 bytes): options | top row 0 | left column 0 | grid colour 64 | 0 (u16) |
+// page-break zoom 0 | normal zoom 0 | 0 (u32).
+XlsWindow2Record::XlsWindow2Record() : XlsRecord(0x023E, 18) {}
+
+std::uint32_t XlsWindow2Record::Write(std::uint8_t* out) {
+  std::uint8_t* d = PrepareData();
+  put_u16_le(d, options);
+  put_u16_le(d + 6, 64);
+  return XlsRecord::Write(out);
+}
+
+std::uint32_t XlsRowBlock::RowsSize() {
+  std::uint32_t n = 0;
+  for (auto& row : rows) n += row.RecordSize();
+  return n;
+}
+
+std::uint32_t XlsRowBlock::CellsSize() {
+  std::uint32_t n = 0;
+  for (auto& cell : cells) n += cell->RecordSize();
+  return n;
+}
+
+std::uint32_t XlsRowBlock::RecordSize() { return RowsSize() + CellsSize() + dbcell.RecordSize(); }
+
+std::uint32_t XlsRowBlock::Write(std::uint8_t* out) {
+  std::uint32_t n = 0;
+  for (auto& row : rows) n += row.Write(out + n);
+  for (auto& cell : cells) n += cell->Write(out + n);
+  n += dbcell.Write(out + n);
+  return n;
+}
+
+// Room for 1000 cell records at first, then 1000 more each time the list is full, not doubling.
+void XlsRowBlock::AddCell(std::unique_ptr<XlsCellRecord> cell) {
+  if (cells.size() == cells.capacity()) cells.reserve(cells.size() + kCellListStep);
+  cells.push_back(std::move(cell));
+}
+
+std::uint32_t XlsSheetRecords::HeadSize() {
+  return bof.RecordSize() + index.RecordSize() + dimensions.RecordSize();
+}
+
+std::uint32_t XlsSheetRecords::RecordSize() {
+  std::uint32_t n = HeadSize();
+  for (auto& block : blocks) n += block.RecordSize();
+  return n + window2.RecordSize() + eof.RecordSize();
+}
+
+std::uint32_t XlsSheetRecords::Write(std::uint8_t* out) {
+  std::uint32_t n = bof.Write(out);
+  n += index.Write(out + n);
+  n += dimensions.Write(out + n);
+  for (auto& block : blocks) n += block.Write(out + n);
+  n += window2.Write(out + n);
+  n += eof.Write(out + n);
+  return n;
+}

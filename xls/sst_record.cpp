@@ -1,0 +1,120 @@
+#include "xls/sst_record.h"
+
+#include "xls/byte_writer.h"
+
+namespace {
+
+constexpr std::uint32_t kSstHeaderSize = 8;     // total count, unique count
+constexpr std::uint32_t kStringHeaderSize = 3;  // character count, option flags
+// A piece ends before an entry when less room than this is left in it.
+constexpr std::uint32_t kMinRoomForCut = 12;
+
+template <typename Map, typename View>
+std::uint32_t Lookup(Map& index, View text, std::vector<XlsLongString>& entries) {
+  auto found = index.find(text);
+  if (found != index.end()) return found->second;
+  const auto next = static_cast<std::uint32_t>(entries.size());
+  entries.emplace_back().Set(text);
+  index.emplace(typename Map::key_type(text), next);
+  return next;
+}
+
+}  // namespace
+
+XlsSstRecord::XlsSstRecord() : XlsRecord(0x00FC, kSstHeaderSize) {}
+
+void XlsSstRecord::Reset() {
+  total_count_ = 0;
+  entries_.clear();
+  split_points_.clear();
+  text_index_.clear();
+  wtext_index_.clear();
+}
+
+std::uint32_t XlsSstRecord::Register(std::string_view text) {
+  ++total_count_;
+  return Lookup(text_index_, text, entries_);
+}
+
+std::uint32_t XlsSstRecord::Register(std::u16string_view text) {
+  ++total_count_;
+  return Lookup(wtext_index_, text, entries_);
+}
+
+void XlsSstRecord::ReleaseLookups() {
+  text_index_.clear();
+  wtext_index_.clear();
+}
+
+// Places the entries one after another in pieces of at most 8224 bytes. p is the data placed so
+// far, limit the data offset where the current piece ends.
+std::uint32_t XlsSstRecord::DataSize() {
+  split_points_.clear();
+  std::uint32_t p = kSstHeaderSize;
+  std::uint32_t limit = kMaxRecordData;
+  for (const XlsLongString& entry : entries_) {
+    const std::uint32_t n = kStringHeaderSize + entry.CharacterBytes();
+    if (p + n <= limit) {
+      p += n;
+      continue;
+    }
+    if (limit - p < kMinRoomForCut) {
+      // The entry starts a new CONTINUE record with its own header.
+      split_points_.push_back(p);
+      limit = p + kMaxRecordData;
+      if (p + n <= limit) {
+        p += n;
+        continue;
+      }
+    }
+    // The entry is cut. A UTF-16 entry keeps an even number of character bytes in front of the
+    // cut, so only whole units are split across records.
+    const bool utf16 = entry.IsUtf16();
+    const std::uint32_t cut = (utf16 && (limit - p) % 2 == 0) ? limit - 1 : limit;
+    split_points_.push_back(cut);
+    // Each continuation starts with the entry's option flags byte.
+    const std::uint32_t capacity = utf16 ? kMaxRecordData - 2 : kMaxRecordData - 1;
+    std::uint32_t m = p + n - cut;
+    std::uint32_t s = cut;
+    while (m > capacity) {
+      s += 1 + capacity;
+      split_points_.push_back(s);
+      m -= capacity;
+    }
+    p = s + 1 + m;
+    limit = s + kMaxRecordData;
+  }
+  data_size_ = p;
+  return data_size_;
+}
+
+std::uint32_t XlsSstRecord::Write(std::uint8_t* out) {
+  std::uint8_t* d = PrepareData();
+  put_u32_le(d, total_count_);
+  put_u32_le(d + 4, UniqueCount());
+  std::uint32_t q = kSstHeaderSize;
+  std::size_t next = 0;  // first split point not yet passed
+  for (const XlsLongString& entry : entries_) {
+    // A split point at the start of an entry needs no extra byte.
+    while (next < split_points_.size() && split_points_[next] <= q) ++next;
+    put_u16_le(d + q, static_cast<std::uint16_t>(entry.Count()));
+    put_u8(d + q + 2, entry.Flags());
+    q += kStringHeaderSize;
+    std::uint32_t done = 0;
+    std::uint32_t left = entry.CharacterBytes();
+    // Every split point strictly inside the characters gets the option flags byte.
+    while (next < split_points_.size() && split_points_[next] < q + left) {
+      const std::uint32_t before = split_points_[next] - q;
+      entry.WriteCharacterBytes(d + q, done, before);
+      done += before;
+      left -= before;
+      q += before;
+      put_u8(d + q, entry.Flags());
+      ++q;
+      ++next;
+    }
+    entry.WriteCharacterBytes(d + q, done, left);
+    q += left;
+  }
+  return XlsRecord::Write(out);
+}

@@ -1,0 +1,45 @@
+// The shared string table: every distinct cell text once, in order of first use, referred to by
+// index from LABELSST cells. Its data are
+//   total count (u32) | unique count (u32) | entries as long strings
+// split into CONTINUE records at points of its own choosing: a piece ends before an entry when
+// fewer than 12 bytes are left, and an entry cut across pieces repeats its option flags byte at
+// the start of each continuation.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xls/record.h"
+#include "xls/strings.h"
+
+class XlsSstRecord : public XlsRecord {
+ public:
+  XlsSstRecord();
+
+  // Empties the table and its lookups before the cells are registered again.
+  void Reset();
+  // Registers one text cell and returns the index of its entry; equal texts of the same form
+  // share an entry, an 8-bit and a UTF-16 text never do.
+  std::uint32_t Register(std::string_view text);
+  std::uint32_t Register(std::u16string_view text);
+  // Frees the lookups once every cell is registered; the entries stay.
+  void ReleaseLookups();
+
+  std::uint32_t Write(std::uint8_t* out) override;
+  // Recomputes the split points as well.
+  std::uint32_t DataSize() override;
+
+  std::uint32_t TotalCount() const { return total_count_; }
+  std::uint32_t UniqueCount() const { return static_cast<std::uint32_t>(entries_.size()); }
+  const std::vector<XlsLongString>& Entries() const { return entries_; }
+
+ private:
+  std::uint32_t total_count_ = 0;
+  std::vector<XlsLongString> entries_;
+  std::map<std::string, std::uint32_t, std::less<>> text_index_;
+  std::map<std::u16string, std::uint32_t, std::less<>> wtext_index_;
+};

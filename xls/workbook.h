@@ -1,0 +1,62 @@
+// An in-memory Excel 97-2003 workbook: named sheets of cells, saved as the BIFF8 "Workbook"
+// stream of a compound document.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "xls/compound_file.h"
+#include "xls/globals_records.h"
+#include "xls/sheet_records.h"
+#include "xls/worksheet.h"
+
+class XlsTextRegistrar;
+
+class XlsWorkbook : public XlsCompoundFile {
+ public:
+  XlsWorkbook();
+  ~XlsWorkbook();
+
+  // Discards everything and makes max(count, 1) empty sheets named Sheet1, Sheet2, ...
+  void CreateSheets(std::int32_t count);
+  // The sheet at index; null when there is no such sheet.
+  XlsWorksheet* SheetAt(std::int32_t index);
+  std::int32_t SheetCount() const { return static_cast<std::int32_t>(sheets_.size()); }
+  // Appends one empty sheet named "Sheet<n>" with the first n from count + 1 not yet taken.
+  XlsWorksheet* AddSheet();
+
+  // Writes the workbook to path, replacing any file there only once the new one is complete.
+  // False when the document cannot be made or written, when the workbook has no sheet, or when
+  // memory for the stream cannot be had; the path is then left as it was.
+  bool SaveToFile(const char* path);
+
+  // The "Workbook" stream that SaveToFile would store, built the same way, without a file.
+  bool BuildStream(std::vector<std::uint8_t>* out);
+
+  XlsWorkbook(const XlsWorkbook&) = delete;
+  XlsWorkbook& operator=(const XlsWorkbook&) = delete;
+
+ protected:
+  bool Save();
+  void BuildRecords();
+  void ComputeSheetPositions();
+  void ComputeBlockOffsets();
+  std::uint32_t WriteRecords(std::uint8_t* buffer);
+
+ private:
+  friend class XlsWorksheet;
+
+  // Runs the build and position passes; false when the stream would not fit in 32 bits.
+  bool PrepareStream(std::uint32_t* total_size);
+  void BuildSheetRecords(const XlsWorksheet& sheet, XlsTextRegistrar* texts,
+                         XlsSheetRecords* records);
+  void ComputeBlockOffsets(XlsSheetRecords* records, std::uint32_t position);
+  // True when a sheet's BOUNDSHEET already carries this name.
+  bool IsSheetNameTaken(const char* name) const;
+  void RenameSheet(std::int32_t index, const char* name);
+
+  XlsGlobalsRecords globals_;
+  std::vector<XlsSheetRecords> sheet_records_;
+  std::vector<std::unique_ptr<XlsWorksheet>> sheets_;
+};

@@ -1,0 +1,35 @@
+#include "xls/worksheet.h"
+
+#include <cstring>
+
+#include "xls/workbook.h"
+
+XlsWorksheet::XlsWorksheet(XlsWorkbook* workbook, std::int32_t index)
+    : workbook_(workbook), index_(index), rows_(1, std::vector<XlsCell>(1)) {}
+
+bool XlsWorksheet::SetName(const char* name) {
+  if (name == nullptr || std::strlen(name) > kXlsMaxSheetName) return false;
+  if (workbook_->IsSheetNameTaken(name)) return false;
+  workbook_->RenameSheet(index_, name);
+  return true;
+}
+
+XlsCell* XlsWorksheet::CellAt(std::int32_t row, std::int32_t column) {
+  if (row < 0 || column < 0 || row >= kXlsMaxRows || column >= kXlsMaxColumns) return nullptr;
+  if (column >= column_count_) {
+    column_count_ = column + 1;
+    for (auto& cells : rows_) cells.resize(column_count_);
+  }
+  if (row >= RowCount()) rows_.resize(row + 1, std::vector<XlsCell>(column_count_));
+  return &rows_[row][column];
+}
+
+XlsCell* XlsWorksheet::GetCell(std::int32_t row, std::int32_t column) {
+  if (row < 0 || column < 0 || row >= RowCount() || column >= column_count_) return nullptr;
+  return &rows_[row][column];
+}
+
+const XlsCell* XlsWorksheet::GetCell(std::int32_t row, std::int32_t column) const {
+  if (row < 0 || column < 0 || row >= RowCount() || column >= column_count_) return nullptr;
+  return &rows_[row][column];
+}
