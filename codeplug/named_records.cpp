@@ -8,9 +8,7 @@
 // verbatim and not read.
 
 // Name zeroed; bytes 32-39 left as they are until the copy.
-CEmergencySystemRecord::CEmergencySystemRecord() {
-  std::memset(m_data, 0, codeplug::kNameBytes);
-}
+CEmergencySystemRecord::CEmergencySystemRecord() { std::memset(m_data, 0, codeplug::kNameBytes); }
 CEmergencySystemRecord::~CEmergencySystemRecord() {}
 void CEmergencySystemRecord::CopyFrom(const std::uint8_t* src) { std::memcpy(m_data, src, kSize); }
 

@@ -43,8 +43,7 @@ bool CCodeplug::LoadTables() {
       [](const CChannelRecord& r) { return r.IsEndMarker(); });
   LoadTable(
       m_emergencySystems, kMaxEmergencySystems,
-      [this](int i) { return EmergencySystemPosition(i); },
-      HasEmptyName<CEmergencySystemRecord>);
+      [this](int i) { return EmergencySystemPosition(i); }, HasEmptyName<CEmergencySystemRecord>);
   LoadTable(
       m_named64s, kMaxNamed64, [this](int i) { return Named64Position(i); },
       HasEmptyName<CNamed64Record>);

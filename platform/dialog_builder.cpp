@@ -102,7 +102,8 @@ DialogBaseUnits MeasureBaseUnits(const QFont& font) {
   return DialogBaseUnits{AverageCharWidth(width), metrics.height()};
 }
 
-QWidget* CreateControls(QWidget* dialog, const DialogTemplate& dialogTemplate, WndImpl& impl) {
+QWidget* CreateControls(QWidget* dialog, const DialogTemplate& dialogTemplate, WndImpl& impl,
+                        const std::function<void(int)>& onCommand) {
   dialog->setFont(DialogFont(dialogTemplate));
   DialogBaseUnits base = MeasureBaseUnits(dialog->font());
   QWidget* firstTabStop = nullptr;
@@ -111,6 +112,10 @@ QWidget* CreateControls(QWidget* dialog, const DialogTemplate& dialogTemplate, W
     QWidget* widget = CreateControl(dialog, control);
     if (widget == nullptr) continue;
     PlaceControl(widget, control, base);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      int id = control.id;
+      QObject::connect(button, &QPushButton::clicked, dialog, [onCommand, id] { onCommand(id); });
+    }
     if (control.id != IDC_STATIC) {
       widget->setObjectName(QStringLiteral("control%1").arg(control.id));
       impl.controls[control.id] = widget;

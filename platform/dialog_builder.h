@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <functional>
 
 #include "platform/dialog_template.h"
 #include "platform/dialog_units.h"
@@ -13,5 +14,7 @@ struct WndImpl;
 QFont DialogFont(const DialogTemplate& dialogTemplate);
 DialogBaseUnits MeasureBaseUnits(const QFont& font);
 // Creates the controls in template order (which is the tab order), registers those with an ID
-// in impl.controls, sizes the dialog, and returns the first control with a tab stop.
-QWidget* CreateControls(QWidget* dialog, const DialogTemplate& dialogTemplate, WndImpl& impl);
+// in impl.controls, sends button clicks to onCommand with the button's ID, sizes the dialog, and
+// returns the first control with a tab stop.
+QWidget* CreateControls(QWidget* dialog, const DialogTemplate& dialogTemplate, WndImpl& impl,
+                        const std::function<void(int)>& onCommand);

@@ -122,8 +122,8 @@ std::vector<std::uint8_t> BuildImage(const Description& d) {
            CCodeplug::kMaxGroupLists, d.groupLists);
   PutNames(img, CCodeplug::kNamed64TableOffset, CNamed64Record::kSize, CCodeplug::kMaxNamed64,
            d.named64s);
-  PutNames(img, CCodeplug::kScanListTableOffset, CScanListRecord::kSize,
-           CCodeplug::kMaxScanLists, d.scanLists);
+  PutNames(img, CCodeplug::kScanListTableOffset, CScanListRecord::kSize, CCodeplug::kMaxScanLists,
+           d.scanLists);
   PutChannels(img, d.channels);
   return img;
 }

@@ -1,5 +1,6 @@
 // rdt-make DESCRIPTION OUT.rdt: writes a codeplug image from its text description.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +17,8 @@ int Usage() {
 }
 
 bool ReadText(const char* path, std::string* text) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream buffer;

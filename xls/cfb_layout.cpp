@@ -90,7 +90,8 @@ void WriteChain(std::uint8_t* table, std::uint32_t first, std::uint32_t count) {
 void WriteFat(const CfbLayout& l, std::uint8_t* head) {
   std::uint8_t* fat = SectorAt(head, 0);
   const std::uint32_t entries = l.fat_sectors * kEntriesPerSector;
-  for (std::uint32_t s = 0; s < entries; ++s) put_u32_le(fat + 4 * static_cast<std::size_t>(s), kFreeSect);
+  for (std::uint32_t s = 0; s < entries; ++s)
+    put_u32_le(fat + 4 * static_cast<std::size_t>(s), kFreeSect);
   for (std::uint32_t s = 0; s < l.fat_sectors; ++s) put_u32_le(fat + 4 * s, kFatSect);
   for (std::uint32_t d = 0; d < l.difat_sectors; ++d) {
     put_u32_le(fat + 4 * (l.fat_sectors + d), kDifSect);
@@ -114,8 +115,8 @@ void WriteMiniFat(const CfbLayout& l, std::uint8_t* head) {
 //  68 left sibling | 72 right sibling | 76 child | 80 CLSID (16) | 96 state bits
 // 100 creation time (8) | 108 modification time (8) | 116 start sector | 120 size (8)
 // An unused entry is all zero except its three links, which are NOSTREAM.
-void WriteEntry(std::uint8_t* p, const std::u16string& name, std::uint8_t type,
-                std::uint32_t child, std::uint32_t start, std::uint32_t size) {
+void WriteEntry(std::uint8_t* p, const std::u16string& name, std::uint8_t type, std::uint32_t child,
+                std::uint32_t start, std::uint32_t size) {
   for (std::size_t i = 0; i < name.size(); ++i) put_u16_le(p + 2 * i, name[i]);
   put_u16_le(p + 64, static_cast<std::uint16_t>(2 * (name.size() + 1)));
   p[66] = type;
@@ -162,7 +163,8 @@ CfbLayout PlanCfbLayout(std::uint32_t stream_size) {
   // The FAT must also cover its own sectors and the DIFAT sectors.
   const std::uint32_t others = 1 + l.mini_fat_sectors + l.data_sectors;
   l.fat_sectors = CeilDiv(others, kEntriesPerSector);
-  while (l.fat_sectors * kEntriesPerSector < others + l.fat_sectors + DifatSectorsFor(l.fat_sectors)) {
+  while (l.fat_sectors * kEntriesPerSector <
+         others + l.fat_sectors + DifatSectorsFor(l.fat_sectors)) {
     ++l.fat_sectors;
   }
   l.difat_sectors = DifatSectorsFor(l.fat_sectors);

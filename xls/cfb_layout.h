@@ -21,9 +21,9 @@ inline constexpr std::size_t kCfbMaxNameUnits = 31;
 struct CfbLayout {
   std::uint32_t stream_size = 0;
   bool in_mini_stream = true;
-  std::uint32_t mini_sectors = 0;      // 64-byte sectors of a stream in the mini stream
+  std::uint32_t mini_sectors = 0;  // 64-byte sectors of a stream in the mini stream
   std::uint32_t mini_fat_sectors = 0;
-  std::uint32_t data_sectors = 0;      // sectors of the stream, or of the mini stream
+  std::uint32_t data_sectors = 0;  // sectors of the stream, or of the mini stream
   std::uint32_t fat_sectors = 0;
   std::uint32_t difat_sectors = 0;
   std::uint32_t directory_sector = 0;  // sector numbers of the parts

@@ -112,7 +112,7 @@ bool CfbCommitTemporary(int fd, const std::string& temp_path, const std::string&
   struct stat st;
   if (lstat(target.c_str(), &st) == 0) {
     // The target may have changed since the document was created: never rename over a folder.
-    ok = S_ISREG(st.st_mode) && fchmod(fd, st.st_mode & 07777) == 0;
+    ok = S_ISREG(st.st_mode) && fchmod(fd, st.st_mode & 0777) == 0;
   } else if (errno != ENOENT) {
     ok = false;
   }

@@ -109,8 +109,8 @@ std::int32_t XlsCompoundFile::WriteStream(const char16_t* name, const std::uint8
   return WriteNamedStream(name, data, size);
 }
 
-std::int32_t XlsCompoundFile::WriteNamedStream(const std::u16string& name,
-                                               const std::uint8_t* data, std::uint32_t size) {
+std::int32_t XlsCompoundFile::WriteNamedStream(const std::u16string& name, const std::uint8_t* data,
+                                               std::uint32_t size) {
   if (!open_ || written_ || stream_name_.empty() || name != stream_name_) return -1;
   if (data == nullptr && size > 0) return -1;
   // From here on the document is written once: success or failure, it is finished.

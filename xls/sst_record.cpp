@@ -9,16 +9,6 @@ constexpr std::uint32_t kStringHeaderSize = 3;  // character count, option flags
 // A piece ends before an entry when less room than this is left in it.
 constexpr std::uint32_t kMinRoomForCut = 12;
 
-template <typename Map, typename View>
-std::uint32_t Lookup(Map& index, View text, std::vector<XlsLongString>& entries) {
-  auto found = index.find(text);
-  if (found != index.end()) return found->second;
-  const auto next = static_cast<std::uint32_t>(entries.size());
-  entries.emplace_back().Set(text);
-  index.emplace(typename Map::key_type(text), next);
-  return next;
-}
-
 }  // namespace
 
 XlsSstRecord::XlsSstRecord() : XlsRecord(0x00FC, kSstHeaderSize) {}
@@ -27,23 +17,35 @@ void XlsSstRecord::Reset() {
   total_count_ = 0;
   entries_.clear();
   split_points_.clear();
-  text_index_.clear();
-  wtext_index_.clear();
+  text_index_.Clear();
+  wtext_index_.Clear();
 }
 
 std::uint32_t XlsSstRecord::Register(std::string_view text) {
   ++total_count_;
-  return Lookup(text_index_, text, entries_);
+  const auto text_of = [this](std::uint32_t e) { return std::string_view(entries_[e].Text()); };
+  std::uint32_t entry = text_index_.Find(text, text_of);
+  if (entry != XlsTextLookup<char>::kNone) return entry;
+  entry = UniqueCount();
+  entries_.emplace_back().Set(text);
+  text_index_.Add(text, entry);
+  return entry;
 }
 
 std::uint32_t XlsSstRecord::Register(std::u16string_view text) {
   ++total_count_;
-  return Lookup(wtext_index_, text, entries_);
+  const auto text_of = [this](std::uint32_t e) { return std::u16string_view(entries_[e].WText()); };
+  std::uint32_t entry = wtext_index_.Find(text, text_of);
+  if (entry != XlsTextLookup<char16_t>::kNone) return entry;
+  entry = UniqueCount();
+  entries_.emplace_back().Set(text);
+  wtext_index_.Add(text, entry);
+  return entry;
 }
 
 void XlsSstRecord::ReleaseLookups() {
-  text_index_.clear();
-  wtext_index_.clear();
+  text_index_.Clear();
+  wtext_index_.Clear();
 }
 
 // Places the entries one after another in pieces of at most 8224 bytes. p is the data placed so

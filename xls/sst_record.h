@@ -7,14 +7,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "xls/record.h"
 #include "xls/strings.h"
+#include "xls/text_lookup.h"
 
 class XlsSstRecord : public XlsRecord {
  public:
@@ -40,6 +38,8 @@ class XlsSstRecord : public XlsRecord {
  private:
   std::uint32_t total_count_ = 0;
   std::vector<XlsLongString> entries_;
-  std::map<std::string, std::uint32_t, std::less<>> text_index_;
-  std::map<std::u16string, std::uint32_t, std::less<>> wtext_index_;
+  // Exact-match lookups, one per form. Hashed rather than ordered: the entries and their order
+  // are the same, and a lookup costs one hash instead of a logarithmic number of comparisons.
+  XlsTextLookup<char> text_index_;
+  XlsTextLookup<char16_t> wtext_index_;
 };

@@ -58,9 +58,8 @@ const DialogControl kAboutControls[] = {
 
 constexpr UINT kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-}  // namespace
-
-const DialogTemplate kMainDialogTemplate = {
+const DialogTemplate kTemplates[] = {
+    {
     IDD_MAIN_DIALOG,
     "Varnok Data Exporter - by the VarnokDataExporter authors",
     422,
@@ -69,10 +68,11 @@ const DialogTemplate kMainDialogTemplate = {
     WS_EX_APPWINDOW,
     "MS Sans Serif",
     8,
-    kMainControls,
+    kMainControls},
+    {IDD_ABOUTBOX, "About VarnokDataExporter", 264, 145, kDialogStyle, 0, "MS Sans Serif", 8,
+     kAboutControls},
 };
 
-const DialogTemplate kAboutDialogTemplate = {
-    IDD_ABOUTBOX,   "About VarnokDataExporter", 264, 145, kDialogStyle, 0, "MS Sans Serif", 8,
-    kAboutControls,
-};
+}  // namespace
+
+std::span<const DialogTemplate> ExporterDialogTemplates() { return kTemplates; }

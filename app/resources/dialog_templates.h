@@ -1,7 +1,8 @@
 // The dialog templates of the main window (102) and the About box (100).
 #pragma once
 
+#include <span>
+
 #include "platform/dialog_template.h"
 
-extern const DialogTemplate kMainDialogTemplate;
-extern const DialogTemplate kAboutDialogTemplate;
+std::span<const DialogTemplate> ExporterDialogTemplates();

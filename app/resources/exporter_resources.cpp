@@ -9,7 +9,6 @@ namespace {
 const char* const kIconFiles[] = {":/varnok/icon-16.png", ":/varnok/icon-32.png"};
 const char* const kLogoFiles[] = {":/varnok/logo.png"};
 
-const DialogTemplate kDialogs[] = {kAboutDialogTemplate, kMainDialogTemplate};
 const StringResource kStrings[] = {{IDS_ABOUTBOX, "&About VarnokDataExporter..."}};
 const ImageResource kIcons[] = {{IDR_MAINFRAME, kIconFiles}};
 const ImageResource kBitmaps[] = {{IDB_LOGO, kLogoFiles}};
@@ -17,6 +16,6 @@ const ImageResource kBitmaps[] = {{IDB_LOGO, kLogoFiles}};
 }  // namespace
 
 const ResourceTable& ExporterResources() {
-  static const ResourceTable table = {kDialogs, kStrings, kIcons, kBitmaps};
+  static const ResourceTable table = {ExporterDialogTemplates(), kStrings, kIcons, kBitmaps};
   return table;
 }

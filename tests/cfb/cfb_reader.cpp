@@ -137,10 +137,12 @@ class Reader {
       if (doc_.fat[s] != kTestFreeSect) Defect("FAT entry past the file end is not free");
     }
     for (std::uint32_t s : doc_.fat_sector_list) {
-      if (s < doc_.fat.size() && doc_.fat[s] != kTestFatSect) Defect("FAT sector not marked FATSECT");
+      if (s < doc_.fat.size() && doc_.fat[s] != kTestFatSect)
+        Defect("FAT sector not marked FATSECT");
     }
     for (std::uint32_t s : difat_sectors_) {
-      if (s < doc_.fat.size() && doc_.fat[s] != kTestDifSect) Defect("DIFAT sector not marked DIFSECT");
+      if (s < doc_.fat.size() && doc_.fat[s] != kTestDifSect)
+        Defect("DIFAT sector not marked DIFSECT");
     }
   }
 
@@ -192,7 +194,8 @@ class Reader {
       Defect("bad name length " + std::to_string(e.name_bytes));
     } else {
       const std::size_t units = e.name_bytes / 2 - 1;
-      for (std::size_t i = 0; i < units; ++i) e.name.push_back(static_cast<char16_t>(U16(p + 2 * i)));
+      for (std::size_t i = 0; i < units; ++i)
+        e.name.push_back(static_cast<char16_t>(U16(p + 2 * i)));
       if (U16(p + 2 * units) != 0) Defect("name not zero-terminated");
       if (!AllZero(p + 2 * units + 2, 64 - 2 * units - 2)) Defect("bytes after the name not zero");
     }
@@ -239,7 +242,8 @@ class Reader {
     std::vector<bool> visited(doc_.entries.size(), false);
     CheckTree(root.child, visited, 0);
     for (std::size_t i = 1; i < doc_.entries.size(); ++i) {
-      if (doc_.entries[i].type != 0 && !visited[i]) Defect("entry " + std::to_string(i) + " not in the tree");
+      if (doc_.entries[i].type != 0 && !visited[i])
+        Defect("entry " + std::to_string(i) + " not in the tree");
     }
     std::vector<bool> mini_used(doc_.mini_fat.size(), false);
     for (std::size_t i = 1; i < doc_.entries.size(); ++i) {
@@ -309,7 +313,8 @@ class Reader {
         if (s < doc_.fat.size() && doc_.fat[s] == kTestFreeSect) Defect("used sector marked free");
         continue;
       }
-      if (s < doc_.fat.size() && doc_.fat[s] != kTestFreeSect) Defect("orphan FAT chain at " + std::to_string(s));
+      if (s < doc_.fat.size() && doc_.fat[s] != kTestFreeSect)
+        Defect("orphan FAT chain at " + std::to_string(s));
       ++doc_.free_sectors_in_file;
     }
   }

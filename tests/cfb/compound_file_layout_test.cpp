@@ -140,14 +140,15 @@ TEST_P(ReaderSeesDamage, Reported) {
 }
 
 // Sector 0 (file offset 512) is the FAT; with small streams sector 1 is the directory.
-INSTANTIATE_TEST_SUITE_P(
-    Damage, ReaderSeesDamage,
-    testing::Values(Mutation{"FatSectorNotMarked", 100, 512, 0x00},
-                    Mutation{"DirectoryChainNotEnded", 100, 512 + 4, 0x05},
-                    Mutation{"UnusedEntryLinked", 100, 1024 + 256 + 68, 0x01},
-                    Mutation{"StreamChainRedirected", 5000, 512 + 4 * 3, 0xFE},
-                    Mutation{"MiniChainCut", 200, 1536 + 4, 0xFE},
-                    Mutation{"HeaderListsSpareFat", 100, 76 + 4, 0x07}),
-    [](const testing::TestParamInfo<Mutation>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Damage, ReaderSeesDamage,
+                         testing::Values(Mutation{"FatSectorNotMarked", 100, 512, 0x00},
+                                         Mutation{"DirectoryChainNotEnded", 100, 512 + 4, 0x05},
+                                         Mutation{"UnusedEntryLinked", 100, 1024 + 256 + 68, 0x01},
+                                         Mutation{"StreamChainRedirected", 5000, 512 + 4 * 3, 0xFE},
+                                         Mutation{"MiniChainCut", 200, 1536 + 4, 0xFE},
+                                         Mutation{"HeaderListsSpareFat", 100, 76 + 4, 0x07}),
+                         [](const testing::TestParamInfo<Mutation>& info) {
+                           return std::string(info.param.label);
+                         });
 
 }  // namespace

@@ -168,9 +168,12 @@ TEST(CompoundFileReplace, ReadOnlyFileOrFolderIsLeftAlone) {
     XlsCompoundFile doc;
     if (doc.Create(locked_file.c_str())) return 1;
     if (doc.Create(in_shut.c_str())) return 2;
+    // The same user may write a new file beside them: the refusals above are about permissions.
+    if (!doc.Create(folder.File("allowed.xls").c_str()) || !doc.Close()) return 3;
     return 0;
   });
-  EXPECT_EQ(status, 0) << "1: replaced a read-only file, 2: wrote into a read-only folder";
+  EXPECT_EQ(status, 0) << "1: replaced a read-only file, 2: wrote into a read-only folder, "
+                          "3: could not write at all";
   EXPECT_EQ(ReadWholeFile(locked_file), Bytes(4, 'L'));
   EXPECT_EQ(ReadWholeFile(in_shut), Bytes(4, 'S'));
   EXPECT_EQ(folder.Listing(), (std::vector<std::string>{"locked.xls", "shut"}));
@@ -220,26 +223,26 @@ void WriteBeyondFileSizeLimit(XlsCompoundFile& doc) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedSaveLeavesOldFile,
-    testing::Values(
-        FailedSave{"ClosedWithoutWrite", [](XlsCompoundFile& doc) { EXPECT_TRUE(doc.Close()); }},
-        FailedSave{"DestroyedWithoutWrite", [](XlsCompoundFile&) {}},
-        FailedSave{"WriteFailsMidway", WriteBeyondFileSizeLimit},
-        FailedSave{"StreamTooLarge",
-                   [](XlsCompoundFile& doc) {
-                     const std::uint8_t byte = 0;
-                     // The size is refused before any byte is read.
-                     EXPECT_EQ(doc.WriteStream("Workbook", &byte, 0x80000001u), -1);
-                     EXPECT_TRUE(doc.IsOpen());
-                   }},
-        FailedSave{"WrongStreamName",
-                   [](XlsCompoundFile& doc) {
-                     const Bytes bytes = PatternBytes(10, 10);
-                     EXPECT_EQ(doc.WriteStream("Other", bytes.data(), 10), -1);
-                   }},
-        FailedSave{"NullData",
-                   [](XlsCompoundFile& doc) {
-                     EXPECT_EQ(doc.WriteStream("Workbook", nullptr, 10), -1);
-                   }}),
+    testing::Values(FailedSave{"ClosedWithoutWrite",
+                               [](XlsCompoundFile& doc) { EXPECT_TRUE(doc.Close()); }},
+                    FailedSave{"DestroyedWithoutWrite", [](XlsCompoundFile&) {}},
+                    FailedSave{"WriteFailsMidway", WriteBeyondFileSizeLimit},
+                    FailedSave{"StreamTooLarge",
+                               [](XlsCompoundFile& doc) {
+                                 const std::uint8_t byte = 0;
+                                 // The size is refused before any byte is read.
+                                 EXPECT_EQ(doc.WriteStream("Workbook", &byte, 0x80000001u), -1);
+                                 EXPECT_TRUE(doc.IsOpen());
+                               }},
+                    FailedSave{"WrongStreamName",
+                               [](XlsCompoundFile& doc) {
+                                 const Bytes bytes = PatternBytes(10, 10);
+                                 EXPECT_EQ(doc.WriteStream("Other", bytes.data(), 10), -1);
+                               }},
+                    FailedSave{"NullData",
+                               [](XlsCompoundFile& doc) {
+                                 EXPECT_EQ(doc.WriteStream("Workbook", nullptr, 10), -1);
+                               }}),
     [](const testing::TestParamInfo<FailedSave>& info) { return std::string(info.param.label); });
 
 TEST(CompoundFileReplace, TargetTurnedIntoFolderMeanwhileIsLeftAlone) {
@@ -344,8 +347,8 @@ TEST(CompoundFileReplace, Utf16PathsBecomeUtf8) {
   ASSERT_EQ(doc.WriteStream(u"Workbook", bytes.data(), 30), 1);
   EXPECT_EQ(StreamOf(folder.File("K\xc3\xa4se-\xe2\x82\xac-\xf0\x9f\x93\xbb.xls")), bytes);
 
-  const std::u16string lone = std::u16string(folder.path().begin(), folder.path().end()) +
-                              u"/bad\xD800.xls";
+  const std::u16string lone =
+      std::u16string(folder.path().begin(), folder.path().end()) + u"/bad\xD800.xls";
   XlsCompoundFile other;
   EXPECT_FALSE(other.Create(lone.c_str()));
   EXPECT_EQ(folder.Listing(),

@@ -37,28 +37,29 @@ TEST(ChannelRecord, DecodeBcdFrequency) {
     std::uint32_t word;
     double mhz;
   };
-  for (const Case& c : {Case{0x44512500, 445.125}, Case{0x14652000, 146.52},
-                        Case{0x04351250, 43.5125}, Case{0x4451250A, 445.125},
-                        Case{0xFFFFFFFF, 0.0}, Case{0x00000000, 0.0}, Case{0x99999999, 999.99999},
-                        Case{0x1A2B3C4D, 100.2030}}) {
+  for (const Case& c :
+       {Case{0x44512500, 445.125}, Case{0x14652000, 146.52}, Case{0x04351250, 43.5125},
+        Case{0x4451250A, 445.125}, Case{0xFFFFFFFF, 0.0}, Case{0x00000000, 0.0},
+        Case{0x99999999, 999.99999}, Case{0x1A2B3C4D, 102.0304}}) {
     EXPECT_DOUBLE_EQ(CChannelRecord::DecodeBcdFrequency(c.word), c.mhz) << std::hex << c.word;
   }
 }
 
 // The window sets the user's locale; a decimal comma there must not change the decoding.
-TEST(ChannelRecord, DecodeBcdFrequencyIgnoresTheLocale) {
+TEST(ChannelRecord, DecodeBcdFrequencyIgnoresADecimalCommaLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = previous != nullptr ? previous : "C";
-  bool switched = false;
-  for (const char* name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8", "C.UTF-8"}) {
-    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-      switched = true;
+  bool comma = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+    if (std::setlocale(LC_NUMERIC, name) != nullptr && *std::localeconv()->decimal_point == ',') {
+      comma = true;
       break;
     }
   }
   double mhz = CChannelRecord::DecodeBcdFrequency(0x44512500);
   std::setlocale(LC_NUMERIC, saved.c_str());
-  EXPECT_DOUBLE_EQ(mhz, 445.125) << (switched ? "" : "(no other locale installed)");
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  EXPECT_DOUBLE_EQ(mhz, 445.125);
 }
 
 TEST(ChannelRecord, BcdDigit) {
@@ -72,10 +73,10 @@ TEST(ChannelRecord, FormatTone) {
     unsigned code;
     const char* text;
   };
-  for (const Case& c : {Case{0x0885, "088.5"}, Case{0x1318, "131.8"}, Case{0x0670, "067.0"},
-                        Case{0x8023, "D023N"}, Case{0xC023, "D023I"}, Case{0x8754, "D754N"},
-                        Case{0xB754, "D754N"}, Case{0xC754, "D754I"}, Case{0xF754, "D754I"},
-                        Case{0x0A5F, "000.0"}}) {
+  for (const Case& c :
+       {Case{0x0885, "088.5"}, Case{0x1318, "131.8"}, Case{0x0670, "067.0"}, Case{0x8023, "D023N"},
+        Case{0xC023, "D023I"}, Case{0x8754, "D754N"}, Case{0xB754, "D754N"}, Case{0xC754, "D754I"},
+        Case{0xF754, "D754I"}, Case{0x0A5F, "005.0"}}) {
     char out[6];
     EXPECT_EQ(CChannelRecord::FormatTone(out, c.code), out);
     EXPECT_STREQ(out, c.text) << std::hex << c.code;
@@ -94,10 +95,10 @@ TEST(ChannelRecord, ModeAndByte0Flags) {
     bool digital;
     int wide, autoScan, tight, lone;
   };
-  for (const Case& c : {Case{0x0A, true, 1, 0, 0, 0}, Case{0x01, false, 0, 0, 0, 0},
-                        Case{0x03, false, 0, 0, 0, 0}, Case{0x62, true, 0, 0, 1, 0},
-                        Case{0x00, false, 0, 0, 0, 0}, Case{0x91, false, 0, 1, 0, 1},
-                        Case{0xBE, true, 1, 1, 1, 1}}) {
+  for (const Case& c :
+       {Case{0x0A, true, 1, 0, 0, 0}, Case{0x01, false, 0, 0, 0, 0}, Case{0x03, false, 0, 0, 0, 0},
+        Case{0x62, true, 0, 0, 1, 0}, Case{0x00, false, 0, 0, 0, 0}, Case{0x91, false, 0, 1, 0, 1},
+        Case{0xBE, true, 1, 1, 1, 1}}) {
     CChannelRecord r = Decode(Settings(c.b0));
     EXPECT_EQ(r.IsDigital(), c.digital) << std::hex << int(c.b0);
     EXPECT_EQ(r.IsWideBand(), c.wide) << std::hex << int(c.b0);
@@ -159,8 +160,8 @@ TEST(ChannelRecord, TimeoutStepWrapsModulo38) {
     std::uint8_t byte;
     int step;
   };
-  for (const Case& c : {Case{0, 0}, Case{4, 4}, Case{37, 37}, Case{38, 0}, Case{39, 1},
-                        Case{42, 4}, Case{255, 27}}) {
+  for (const Case& c : {Case{0, 0}, Case{4, 4}, Case{37, 37}, Case{38, 0}, Case{39, 1}, Case{42, 4},
+                        Case{255, 27}}) {
     Bytes b = Settings(0x01);
     b[8] = c.byte;
     EXPECT_EQ(Decode(b).GetTimeoutIndex(), c.step) << int(c.byte);
@@ -201,12 +202,12 @@ TEST(ChannelRecord, EndMarker) {
     std::uint16_t firstUnit;
     bool end;
   };
-  for (const Case& c : {Case{"byte 0 is 0xFF, name set", 0xFF, 'A', true},
-                        Case{"valid byte 0, empty name", 0x01, 0x0000, true},
-                        Case{"digital, empty name", 0x02, 0x0000, true},
-                        Case{"first unit 0x0100 is not empty", 0x01, 0x0100, false},
-                        Case{"valid channel", 0x02, 'A', false},
-                        Case{"byte 0 is 0xFE", 0xFE, 'A', false}}) {
+  for (const Case& c :
+       {Case{"byte 0 is 0xFF, name set", 0xFF, 'A', true},
+        Case{"valid byte 0, empty name", 0x01, 0x0000, true},
+        Case{"digital, empty name", 0x02, 0x0000, true},
+        Case{"first unit 0x0100 is not empty", 0x01, 0x0100, false},
+        Case{"valid channel", 0x02, 'A', false}, Case{"byte 0 is 0xFE", 0xFE, 'A', false}}) {
     Bytes b{};
     b[0] = c.b0;
     PutUnit(b, 32, c.firstUnit);

@@ -30,7 +30,8 @@ class ScratchDir {
   std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     std::string path = Path(name);
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     EXPECT_TRUE(out.good()) << "cannot write " << path;
     return path;
   }

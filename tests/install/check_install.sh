@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # One install or package check of VarnokDataExporter: check_install.sh CHECK
-# VARNOK_BUILD_DIR is the finished release build, VARNOK_SOURCE_DIR the source tree.
+# VARNOK_BUILD_DIR is the finished release build, VARNOK_EXE its executable, VARNOK_SOURCE_DIR
+# the source tree.
 # Every check works in a temporary directory of its own, removed at the end.
 set -euo pipefail
 
 check=${1:?usage: check_install.sh CHECK}
 build=${VARNOK_BUILD_DIR:?}
+built_exe=${VARNOK_EXE:?}
 source=${VARNOK_SOURCE_DIR:?}
 
 app_id=org.example.VarnokDataExporter
@@ -50,7 +52,9 @@ build_package() {
   cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack failed"; }
   local debs=("$work"/cpack/*.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
+  if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "cpack made no single .deb: ${debs[*]}"
+  fi
   deb=${debs[0]}
 }
 
@@ -128,7 +132,9 @@ check_mime_type() {
   local mime=$work/mime
   cp -r "$prefix/share/mime" "$mime"
   local out
-  out=$(update-mime-database "$mime" 2>&1) || fail "update-mime-database: $out"
+  # With $work as the only data directory the tool has no reason to note a missing search path.
+  out=$(XDG_DATA_HOME=$work XDG_DATA_DIRS=$work update-mime-database "$mime" 2>&1) ||
+    fail "update-mime-database: $out"
   [ -z "$out" ] || fail "update-mime-database complains: $out"
 
   local described=$mime/$mime_type.xml
@@ -163,7 +169,7 @@ check_manual_page() {
 check_package_lintian() {
   build_package
   local status=0
-  lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.txt" 2>&1 || status=$?
+  lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || status=$?
   cat "$work/lintian.txt"
   [ $status -eq 0 ] || fail "lintian reports errors (status $status)"
   if grep -q '^E: ' "$work/lintian.txt"; then
@@ -178,12 +184,14 @@ check_package_control() {
   dpkg-deb -f "$deb" Maintainer | grep -q '@example.org>$' || fail "no maintainer address"
   [ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "no long description"
 
-  # The Qt packages that own the Qt libraries the executable links.
+  # The Qt packages that own the Qt libraries the executable links itself (not those they pull in).
   local qt_packages=() lib path owner
-  while read -r lib path; do
+  for lib in $(readelf -d "$built_exe" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]/\1/p'); do
+    path=$(ldd "$built_exe" | awk -v lib="$lib" '$1 == lib { print $3 }')
+    [ -n "$path" ] || fail "$lib does not resolve"
     owner=$(dpkg -S "$(readlink -f "$path")" | cut -d: -f1 | head -n 1)
     qt_packages+=("$owner")
-  done < <(ldd "$build/cli/$exe_name" | awk '$1 ~ /^libQt6/ { print $1, $3 }')
+  done
   [ ${#qt_packages[@]} -gt 0 ] || fail "the executable links no Qt 6 library"
 
   local depends
@@ -226,7 +234,9 @@ check_package_version() {
   if env -i ldd "$installed_exe" | grep -F "$root"; then
     fail "the installed executable loads libraries from its own tree"
   fi
-  env -i ldd "$installed_exe" | grep -q 'not found' && fail "unresolved libraries" || true
+  if env -i ldd "$installed_exe" | grep 'not found'; then
+    fail "the installed executable has unresolved libraries"
+  fi
 }
 
 check_package_conversion() {
@@ -241,7 +251,9 @@ check_package_conversion() {
   echo "$out" | grep -q '^Radio Name: ' || fail "no summary line in: $out"
 
   local contacts=$work/out/sample-contacts.xls channels=$work/out/sample-channels.xls
-  [ -f "$contacts" ] && [ -f "$channels" ] || fail "the workbooks were not written: $(ls "$work/out")"
+  if [ ! -f "$contacts" ] || [ ! -f "$channels" ]; then
+    fail "the workbooks were not written: $(ls "$work/out")"
+  fi
   # Read the workbooks back with an independent reader: sheet names and a header row each.
   /usr/bin/python3 - "$contacts" "$channels" <<'PY' || fail "the workbooks do not read back"
 import sys

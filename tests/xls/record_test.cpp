@@ -35,6 +35,8 @@ struct FramingCase {
   std::vector<std::uint32_t> piece_lengths;
 };
 
+void PrintTo(const FramingCase& c, std::ostream* os) { *os << c.data_size << " data bytes"; }
+
 class FramingTest : public ::testing::TestWithParam<FramingCase> {};
 
 TEST_P(FramingTest, PiecesCarryTheDataInOrderBehindTheirHeaders) {
@@ -76,7 +78,7 @@ TEST(FramingTest, EofIsAHeaderWithoutData) {
 
 TEST(FramingTest, RecordSizeMatchesTheFormulaAtTheBoundaries) {
   const std::pair<std::uint32_t, std::uint32_t> cases[] = {
-      {0, 4}, {8224, 8228}, {8225, 8233}, {16448, 16456}, {16449, 16465}};
+      {0, 4}, {8224, 8228}, {8225, 8233}, {16448, 16456}, {16449, 16461}};
   for (auto [data, size] : cases) {
     PatternRecord record(data);
     EXPECT_EQ(record.RecordSize(), size) << data << " data bytes";

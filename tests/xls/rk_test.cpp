@@ -31,6 +31,8 @@ struct DoubleCase {
   double stored;    // when RK: the double whose upper half is stored
 };
 
+void PrintTo(const DoubleCase& c, std::ostream* os) { *os << c.value; }
+
 class RkDoubleTest : public ::testing::TestWithParam<DoubleCase> {};
 
 TEST_P(RkDoubleTest, ChoosesTheFormThatKeepsTheValue) {

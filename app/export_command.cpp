@@ -1,0 +1,58 @@
+// The export command of the main window.
+#include "app/extended_file_dialog.h"
+#include "app/main_dialog.h"
+#include "export/output_names.h"
+#include "platform/message_box.h"
+
+namespace {
+
+constexpr char kExportFilter[] = "XLS Files (*.xls+) | *.xls | All Files (*.*) | *.* ||";
+constexpr char kContactsTitle[] =
+    "Export Contact Information as an Excel Workbook for CPS 3.x Import...";
+constexpr char kChannelsTitle[] =
+    "Export Channel Information as an Excel Workbook for CPS 3.x Import...";
+
+// The stop box for workbooks that could not be written; null when both were.
+const char* WriteFailureText(bool contactsSaved, bool channelsSaved) {
+  if (!contactsSaved && !channelsSaved) {
+    return "Failed to write the Contacts and the Channels workbooks; nothing was exported.";
+  }
+  if (!contactsSaved) return "Failed to write the Contacts workbook; contacts were not exported.";
+  if (!channelsSaved) return "Failed to write the Channels workbook; channels were not exported.";
+  return nullptr;
+}
+
+}  // namespace
+
+bool CMainDialog::AskExportPath(const char* title, const std::string& fileName,
+                                std::string& path) {
+  CExtendedFileDialog dialog(true, ".xls", fileName.c_str(), OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
+                             kExportFilter, this);
+  dialog.m_ofn.lpstrTitle = title;
+  dialog.m_strOkCaption = "Export >";
+  if (dialog.DoModal() != IDOK) return false;
+  path = dialog.GetPathName();
+  return true;
+}
+
+void CMainDialog::OnExportData() {
+  if (!m_codeplug.IsLoaded()) {
+    AfxMessageBox("Sorry, but you must first load a valid Codeplug before\rdata can be exported.",
+                  MB_ICONSTOP);
+    return;
+  }
+  if (m_codeplug.GetContactCount() < 1) {
+    AfxMessageBox("There are no valid contacts in the Codeplug to export.");
+    return;
+  }
+  std::string path;
+  if (!AskExportPath(kContactsTitle, ContactsFileName(m_strBaseName), path)) return;
+  bool contactsSaved = m_codeplug.ExportContacts(path.c_str());
+  if (!AskExportPath(kChannelsTitle, ChannelsFileName(m_strBaseName), path)) return;
+  bool channelsSaved = m_codeplug.ExportChannels(path.c_str());
+  if (const char* failure = WriteFailureText(contactsSaved, channelsSaved)) {
+    AfxMessageBox(failure, MB_ICONSTOP);
+    return;
+  }
+  AfxMessageBox("All information successfully exported!", MB_ICONINFORMATION);
+}

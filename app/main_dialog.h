@@ -1,0 +1,36 @@
+// The main window: instructions, the Open Codeplug and Export Data commands, the status line and
+// Exit; it owns the one codeplug of the run.
+#pragma once
+
+#include <string>
+
+#include "codeplug/codeplug.h"
+#include "platform/dialog.h"
+
+class CMainDialog : public CDialog {
+ public:
+  explicit CMainDialog(CWnd* parent = nullptr);
+
+  // Opens `path` as the open command does with a chosen file, once the window is up.
+  void OpenAtStart(const std::string& path);
+
+ protected:
+  bool OnInitDialog() override;
+  void OnSysCommand(UINT id, LPARAM lParam) override;
+  void OnPaint() override;
+  HICON OnQueryDragIcon() override;
+  const CommandEntry* GetCommandMap() const override;
+
+  void OnOpenCodeplug();
+  void OnExportData();
+
+ private:
+  // Steps of the open command after the user picked `path`.
+  void LoadCodeplug(const char* path);
+  // Asks for a workbook path in an export dialog; false when the user cancels.
+  bool AskExportPath(const char* title, const std::string& fileName, std::string& path);
+
+  HICON m_hIcon;
+  CCodeplug m_codeplug;
+  std::string m_strBaseName;
+};

@@ -1,0 +1,198 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "codeplug/codeplug.h"
+#include "tests/codeplug/scratch_dir.h"
+#include "tools/rdt_builder.h"
+
+namespace {
+
+using Image = std::vector<std::uint8_t>;
+
+rdt::Description Club() {
+  rdt::Description d;
+  d.radioName = "Club HT";
+  d.radioId = 123456;
+  d.contacts = {{9, 0xC1, "Club Calling"}, {1001, 0xC2, "Net Control"}};
+  rdt::Channel ch;
+  ch.name = "Valley";
+  d.channels = {ch};
+  return d;
+}
+
+class ImageFileTest : public ::testing::Test {
+ protected:
+  bool Load(const Image& bytes) { return plug->LoadFile(dir.Write("plug.rdt", bytes).c_str()); }
+
+  ScratchDir dir;
+  std::unique_ptr<CCodeplug> plug = std::make_unique<CCodeplug>();
+  Image good = rdt::BuildImage(Club());
+};
+
+TEST_F(ImageFileTest, SizeDecides) {
+  struct Case {
+    long delta;
+    bool loads;
+  };
+  for (const Case& c : {Case{0, true}, Case{-1, false}, Case{1, true}, Case{100000, true},
+                        Case{-262709 + 16, false}, Case{-262709, false}}) {
+    Image bytes = good;
+    bytes.resize(good.size() + c.delta, 0x77);
+    EXPECT_EQ(Load(bytes), c.loads) << "size " << bytes.size();
+    EXPECT_EQ(plug->IsLoaded(), c.loads) << "size " << bytes.size();
+  }
+}
+
+TEST_F(ImageFileTest, EachSignatureByteIsCompared) {
+  for (std::size_t i = 0; i < 16; ++i) {
+    Image bytes = good;
+    bytes[i] ^= 0x01;
+    EXPECT_FALSE(Load(bytes)) << "byte " << i;
+    EXPECT_FALSE(plug->IsLoaded()) << "byte " << i;
+  }
+}
+
+TEST_F(ImageFileTest, FramingFieldsMustHoldTheirValues) {
+  struct Case {
+    const char* what;
+    std::size_t at;
+    std::uint8_t value;
+  };
+  for (const Case& c : {Case{"image size 0x00040126", 6, 0x26}, Case{"image size high byte", 9, 1},
+                        Case{"format version 2", 5, 2}, Case{"two targets", 10, 2},
+                        Case{"lower-case prefix", 0, 'd'}}) {
+    Image bytes = good;
+    bytes[c.at] = c.value;
+    EXPECT_FALSE(Load(bytes)) << c.what;
+  }
+}
+
+TEST_F(ImageFileTest, SixthLetterOfTheTargetSignatureIsNotCompared) {
+  Image bytes = good;
+  ASSERT_EQ(bytes[16], 't');
+  bytes[16] = 'X';
+  EXPECT_TRUE(Load(bytes));
+}
+
+TEST_F(ImageFileTest, NonRegularAndMissingPathsAreRejected) {
+  ASSERT_TRUE(Load(good));
+  for (std::string path : {dir.Path("missing.rdt"), dir.Path(""), std::string("/dev/null"),
+                           std::string("/"), dir.Path("no/such/dir/plug.rdt")}) {
+    EXPECT_FALSE(plug->LoadFile(path.c_str())) << path;
+    EXPECT_FALSE(plug->IsLoaded()) << path;
+  }
+  EXPECT_FALSE(plug->LoadFile(nullptr));
+}
+
+TEST_F(ImageFileTest, AFifoIsRejectedWithoutBlocking) {
+  std::string fifo = dir.Path("pipe.rdt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+  auto result = std::async(std::launch::async, [&] { return plug->LoadFile(fifo.c_str()); });
+  if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    ADD_FAILURE() << "LoadFile blocked on a FIFO";
+    // Release the blocked reader so the test can end.
+    int fd = ::open(fifo.c_str(), O_WRONLY);
+    if (fd >= 0) ::close(fd);
+  }
+  EXPECT_FALSE(result.get());
+  EXPECT_FALSE(plug->IsLoaded());
+}
+
+TEST_F(ImageFileTest, AnUnreadableFileIsRejected) {
+  std::string path = dir.Write("locked.rdt", good);
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  if (::access(path.c_str(), R_OK) == 0) GTEST_SKIP() << "running with rights that read anyway";
+  EXPECT_FALSE(plug->LoadFile(path.c_str()));
+}
+
+TEST_F(ImageFileTest, RadioNameAndIdNeedALoadedImage) {
+  char name[17] = "untouched";
+  EXPECT_EQ(plug->GetRadioName(name), nullptr);
+  EXPECT_EQ(plug->GetRadioId(), 0u);
+  ASSERT_TRUE(Load(good));
+  EXPECT_STREQ(plug->GetRadioName(name), "Club HT");
+  EXPECT_EQ(plug->GetRadioId(), 123456u);
+}
+
+TEST_F(ImageFileTest, RadioIdBytes) {
+  struct Case {
+    std::uint8_t b0, b1, b2;
+    std::uint32_t id;
+  };
+  for (const Case& c : {Case{0x40, 0xE2, 0x01, 123456}, Case{0xFF, 0xFF, 0xFF, 16777215},
+                        Case{0, 0, 0, 0}, Case{0x01, 0x02, 0x03, 0x030201}}) {
+    Image bytes = good;
+    bytes[CCodeplug::kRadioIdOffset] = c.b0;
+    bytes[CCodeplug::kRadioIdOffset + 1] = c.b1;
+    bytes[CCodeplug::kRadioIdOffset + 2] = c.b2;
+    ASSERT_TRUE(Load(bytes));
+    EXPECT_EQ(plug->GetRadioId(), c.id);
+  }
+}
+
+TEST_F(ImageFileTest, RadioNameUnits) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint16_t> units;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"sixteen units",
+       {'R', 'a', 'd', 'i', 'o', ' ', 'N', 'a', 'm', 'e', ' ', '1', '2', '3', '4', '5'},
+       "Radio Name 12345"},
+      {"unit 0x0100 ends the text", {'A', 0x0100, 'B'}, "A"},
+      {"high byte dropped",
+       {0x01E9, 'b'},
+       "\xE9"
+       "b"},
+      {"empty", {}, ""},
+  };
+  for (const Case& c : cases) {
+    Image bytes = good;
+    std::fill(bytes.begin() + CCodeplug::kRadioNameOffset,
+              bytes.begin() + CCodeplug::kRadioNameOffset + 32, 0);
+    for (std::size_t i = 0; i < c.units.size(); ++i) {
+      bytes[CCodeplug::kRadioNameOffset + 2 * i] = static_cast<std::uint8_t>(c.units[i] & 0xFF);
+      bytes[CCodeplug::kRadioNameOffset + 2 * i + 1] = static_cast<std::uint8_t>(c.units[i] >> 8);
+    }
+    ASSERT_TRUE(Load(bytes)) << c.what;
+    char name[17];
+    std::memset(name, 'x', sizeof name);
+    EXPECT_EQ(plug->GetRadioName(name), name);
+    EXPECT_EQ(std::string(name), c.text) << c.what;
+    EXPECT_EQ(name[16], '\0');
+  }
+}
+
+TEST_F(ImageFileTest, ARejectedFileKeepsTheOldListsButIsNotLoaded) {
+  ASSERT_TRUE(Load(good));
+  ASSERT_TRUE(plug->LoadTables());
+  ASSERT_EQ(plug->GetContactCount(), 2);
+  ASSERT_EQ(plug->GetChannelCount(), 1);
+
+  Image bad = good;
+  bad[0] = 'X';
+  EXPECT_FALSE(Load(bad));
+  EXPECT_FALSE(plug->IsLoaded());
+  char name[17];
+  EXPECT_EQ(plug->GetRadioName(name), nullptr);
+  EXPECT_EQ(plug->GetRadioId(), 0u);
+  EXPECT_EQ(plug->GetContactCount(), 2);
+  EXPECT_EQ(plug->GetChannelCount(), 1);
+
+  EXPECT_FALSE(plug->LoadTables());
+  EXPECT_EQ(plug->GetContactCount(), 2);
+  EXPECT_STREQ(plug->Contacts().GetAt(1)->GetName(name), "Net Control");
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "codeplug/named_records.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/codeplug/record_bytes.h"
+
+namespace {
+
+template <class Record>
+class NamedRecordTest : public ::testing::Test {};
+
+using Kinds =
+    ::testing::Types<CEmergencySystemRecord, CGroupListRecord, CNamed64Record, CScanListRecord>;
+TYPED_TEST_SUITE(NamedRecordTest, Kinds);
+
+// A record of the kind with the given name units and a pattern in every byte after the name.
+template <class Record>
+std::array<std::uint8_t, Record::kSize> RecordBytes(std::initializer_list<std::uint16_t> units) {
+  std::array<std::uint8_t, Record::kSize> b{};
+  for (std::size_t i = 32; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(0xA0 + i);
+  std::size_t at = 0;
+  for (std::uint16_t u : units) {
+    PutUnit(b, at, u);
+    at += 2;
+  }
+  return b;
+}
+
+TYPED_TEST(NamedRecordTest, ExtractRecordNameReadsLowBytes) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::uint16_t> units;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"plain", {'Z', 'o', 'n', 'e'}, "Zone"},
+      {"all sixteen units",
+       {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'},
+       "0123456789abcdef"},
+      {"first unit 0x0100 is empty", {0x0100, 'A'}, ""},
+      {"0x00E9 and 0x4E2D", {0x00E9, 0x4E2D}, "\xE9-"},
+      {"zero low byte in the middle", {'A', 'B', 0x0000, 'C', 'D'}, "AB"},
+  };
+  for (const Case& c : cases) {
+    auto bytes = RecordBytes<TypeParam>(c.units);
+    TypeParam r;
+    r.CopyFrom(bytes.data());
+    char out[17];
+    std::memset(out, 'x', sizeof out);
+    EXPECT_EQ(ExtractRecordName(r, out), out);
+    EXPECT_EQ(std::string(out), c.text) << c.what;
+    EXPECT_EQ(out[16], '\0') << c.what;
+  }
+}
+
+TYPED_TEST(NamedRecordTest, CopyKeepsTheBytesAfterTheName) {
+  auto bytes = RecordBytes<TypeParam>({'N'});
+  TypeParam r;
+  r.CopyFrom(bytes.data());
+  EXPECT_EQ(std::memcmp(r.Data(), bytes.data(), TypeParam::kSize), 0);
+}
+
+TEST(NamedRecordDefaults, ConstructorsSetTheirDefaults) {
+  char out[17];
+  CEmergencySystemRecord emergency;
+  EXPECT_STREQ(ExtractRecordName(emergency, out), "");
+  EXPECT_EQ(std::memcmp(emergency.Data(), std::array<std::uint8_t, 32>{}.data(), 32), 0);
+
+  CNamed64Record named;
+  EXPECT_EQ(std::memcmp(named.Data(), std::array<std::uint8_t, 64>{}.data(), 64), 0);
+
+  CScanListRecord scan;
+  EXPECT_EQ(std::memcmp(scan.Data(), std::array<std::uint8_t, 32>{}.data(), 32), 0);
+  EXPECT_EQ(std::memcmp(scan.Data() + 42, std::array<std::uint8_t, 62>{}.data(), 62), 0);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "tests/export/export_fixture.h"
+
+#include <gtest/gtest.h>
+
+std::unique_ptr<CCodeplug> LoadImage(const std::vector<std::uint8_t>& image,
+                                     const ScratchFolder& folder) {
+  const std::string path = folder.Write("codeplug.rdt", image);
+  auto codeplug = std::make_unique<CCodeplug>();
+  if (!codeplug->LoadFile(path.c_str()) || !codeplug->LoadTables()) return nullptr;
+  return codeplug;
+}
+
+namespace {
+
+ExportResult ReadBack(bool saved, const std::string& path) {
+  ExportResult result;
+  result.saved = saved;
+  if (saved) {
+    result.book = DumpWorkbook(path);
+    EXPECT_TRUE(result.book.ok) << result.book.error;
+  }
+  return result;
+}
+
+}  // namespace
+
+ExportResult ExportContactsOf(const rdt::Description& d, const ScratchFolder& folder) {
+  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  EXPECT_NE(codeplug, nullptr);
+  if (codeplug == nullptr) return {};
+  const std::string path = folder.Path("contacts.xls");
+  return ReadBack(codeplug->ExportContacts(path.c_str()), path);
+}
+
+ExportResult ExportChannelsOfImage(const std::vector<std::uint8_t>& image,
+                                   const ScratchFolder& folder) {
+  auto codeplug = LoadImage(image, folder);
+  EXPECT_NE(codeplug, nullptr);
+  if (codeplug == nullptr) return {};
+  const std::string path = folder.Path("channels.xls");
+  return ReadBack(codeplug->ExportChannels(path.c_str()), path);
+}
+
+ExportResult ExportChannelsOf(const rdt::Description& d, const ScratchFolder& folder) {
+  return ExportChannelsOfImage(rdt::BuildImage(d), folder);
+}

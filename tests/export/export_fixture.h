@@ -1,0 +1,26 @@
+// Codeplugs built from a description, exported, and read back with xlrd.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "codeplug/codeplug.h"
+#include "tests/export/dumped_workbook.h"
+#include "tests/export/scratch_folder.h"
+#include "tools/rdt_builder.h"
+
+struct ExportResult {
+  bool saved = false;
+  DumpedWorkbook book;  // read only when saved
+};
+
+// A codeplug loaded from the image, written into folder first; null when it does not load.
+std::unique_ptr<CCodeplug> LoadImage(const std::vector<std::uint8_t>& image,
+                                     const ScratchFolder& folder);
+
+ExportResult ExportContactsOf(const rdt::Description& d, const ScratchFolder& folder);
+ExportResult ExportChannelsOf(const rdt::Description& d, const ScratchFolder& folder);
+ExportResult ExportChannelsOfImage(const std::vector<std::uint8_t>& image,
+                                   const ScratchFolder& folder);

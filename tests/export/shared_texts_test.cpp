@@ -1,0 +1,71 @@
+// The small texts that the window and the command line share, and the number texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "export/latin1.h"
+#include "export/number_text.h"
+#include "export/output_names.h"
+
+namespace {
+
+TEST(BaseNameOf, RemovesTheFolderAndTheLastExtension) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"C:\\Radios\\club.2015.rdt", "club.2015"},
+      {"club.rdt", "club"},
+      {"/home/me/radios/club.rdt", "club"},
+      {"radios/club", "club"},
+      {"C:club.rdt", "club"},
+      {"D:\\mixed/path\\name.tar.rdt", "name.tar"},
+      {"dir.with.dots/plain", "plain"},
+      {"club.", "club"},
+      {".rdt", ""},
+      {"radios/club.rdt/", "club"},
+      {"radios\\club.rdt\\\\", "club"},
+      {"/", ""},
+      {"", ""},
+      {"a:b.rdt", "b"},
+      {"notes:club.rdt", "notes:club"},
+  };
+  for (const auto& [path, base] : cases) EXPECT_EQ(BaseNameOf(path), base) << path;
+}
+
+TEST(OutputNames, AppendTheWorkbookSuffixes) {
+  EXPECT_EQ(ContactsFileName("club"), "club-contacts.xls");
+  EXPECT_EQ(ChannelsFileName("club.2015"), "club.2015-channels.xls");
+  EXPECT_EQ(ContactsFileName(""), "-contacts.xls");
+}
+
+TEST(Latin1ToUtf8, EncodesEveryByteAsItsCharacter) {
+  EXPECT_EQ(Latin1ToUtf8("HANDHELD 1"), "HANDHELD 1");
+  EXPECT_EQ(Latin1ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
+  EXPECT_EQ(Latin1ToUtf8("\x80\xFF"), "\xC2\x80\xC3\xBF");
+  EXPECT_EQ(Latin1ToUtf8(""), "");
+  EXPECT_EQ(Latin1ToUtf8(nullptr), "");
+}
+
+TEST(NumberText, FormatsLikeThePrintfFormats) {
+  char text[kCellTextSize];
+  EXPECT_STREQ(FormatDecimal(text, -12), "-12");
+  EXPECT_STREQ(FormatUnsigned(text, 16777215u), "16777215");
+  EXPECT_STREQ(FormatUnsigned(text, 4294967295u), "4294967295");
+  EXPECT_STREQ(FormatMhz(text, 445.125), "445.125000");
+  EXPECT_STREQ(FormatMhz(text, 0.0), "0.000000");
+  EXPECT_STREQ(FormatMhz(text, 999.99999), "999.999990");
+  EXPECT_STREQ(FormatMhz(text, 43.5125), "43.512500");
+  EXPECT_STREQ(FormatMhz(text, 1e300), "");
+  EXPECT_STREQ(FormatSlot(text, 2), "Slot 2");
+  EXPECT_STREQ(FormatTimeout(text, 0), "Infinite");
+  EXPECT_STREQ(FormatTimeout(text, 1), "15");
+  EXPECT_STREQ(FormatTimeout(text, 37), "555");
+}
+
+TEST(NumberText, ReadsTheLeadingNumberOrZero) {
+  EXPECT_EQ(ParseLeadingInt("555"), 555);
+  EXPECT_EQ(ParseLeadingInt("60 s"), 60);
+  EXPECT_EQ(ParseLeadingInt("Infinite"), 0);
+  EXPECT_EQ(ParseLeadingInt(""), 0);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// libFuzzer target: arbitrary bytes as an RDT file through LoadFile and LoadTables, then every
+// getter of every decoded record. One codeplug object lives across inputs, as in the window, so
+// replacing the lists and keeping them after a rejected file are exercised too.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "codeplug/codeplug.h"
+
+namespace {
+
+volatile unsigned long g_sink;  // keeps the reads from being optimised away
+
+void Sink(unsigned long v) { g_sink = g_sink + v; }
+
+void SinkText(const char* text) {
+  for (const char* p = text; *p != '\0'; ++p) Sink(static_cast<unsigned char>(*p));
+}
+
+// The input file, created once per process and rewritten for every input.
+class InputFile {
+ public:
+  InputFile() {
+    const char* base = std::getenv("TMPDIR");
+    m_path = std::string(base != nullptr ? base : "/tmp") + "/codeplug-fuzz-XXXXXX";
+    m_fd = ::mkstemp(m_path.data());
+    if (m_fd < 0) std::abort();
+  }
+  ~InputFile() {
+    ::close(m_fd);
+    ::unlink(m_path.c_str());
+  }
+  const char* Write(const std::uint8_t* data, std::size_t size) {
+    if (::ftruncate(m_fd, 0) != 0) std::abort();
+    std::size_t done = 0;
+    while (done < size) {
+      ssize_t n = ::pwrite(m_fd, data + done, size - done, static_cast<off_t>(done));
+      if (n <= 0) std::abort();
+      done += static_cast<std::size_t>(n);
+    }
+    return m_path.c_str();
+  }
+
+ private:
+  std::string m_path;
+  int m_fd;
+};
+
+void ReadContact(CContactRecord& r) {
+  char name[17];
+  SinkText(r.GetName(name));
+  Sink(r.GetCallId() + r.GetTypeByte() + r.IsEndMarker());
+}
+
+void ReadTone(int code) {
+  char text[6] = "";
+  if (code != 0xFFFF) SinkText(CChannelRecord::FormatTone(text, static_cast<unsigned>(code)));
+}
+
+// Every getter, and the cross-references a digital channel makes, as the exporter follows them.
+void ReadChannel(CCodeplug& plug, CChannelRecord& r) {
+  char name[17];
+  SinkText(r.GetName(name));
+  Sink(r.IsEndMarker() + r.IsDigital());
+  Sink(static_cast<unsigned long>(r.GetRxFrequency() * 100000.0));
+  Sink(static_cast<unsigned long>(r.GetTxFrequency() * 100000.0));
+  ReadTone(r.GetRxTone());
+  ReadTone(r.GetTxTone());
+  Sink(r.IsWideBand() + r.IsAutoScanStart() + r.IsTightSquelch() + r.IsLoneWorker() +
+       r.IsTalkAround() + r.IsRxOnly() + r.GetTimeSlot() + r.GetColorCode() +
+       r.IsPrivateCallConfirmed() + r.IsDataCallConfirmed() + r.GetRxRefFrequency() +
+       r.IsEmergencyAlarmAck() + r.GetTxRefFrequency() + r.IsReverseBurst() +
+       r.GetTailRevertOption() + r.IsVox() + r.IsHighPower() + r.GetAdmitCriteria() +
+       r.GetTimeoutIndex() + r.GetRekeyTime());
+  if (CContactRecord* c = plug.Contacts().GetAt(r.GetContactIndex() - 1)) ReadContact(*c);
+  if (CScanListRecord* s = plug.ScanLists().GetAt(r.GetScanListIndex() - 1)) {
+    SinkText(ExtractRecordName(*s, name));
+  }
+  if (CGroupListRecord* g = plug.GroupLists().GetAt(r.GetGroupListIndex() - 1)) {
+    SinkText(ExtractRecordName(*g, name));
+  }
+  if (CEmergencySystemRecord* e = plug.EmergencySystems().GetAt(r.GetEmergencySystemIndex() - 1)) {
+    SinkText(ExtractRecordName(*e, name));
+  }
+}
+
+template <class Record>
+void ReadNames(CRecordList<Record>& list) {
+  char name[17];
+  for (int i = 0; i < list.GetCount(); ++i) SinkText(ExtractRecordName(*list.GetAt(i), name));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static InputFile* file = new InputFile();
+  static CCodeplug* plug = new CCodeplug();
+  static bool cleanup = (std::atexit([] {
+                           delete file;
+                           delete plug;
+                         }),
+                         true);
+  (void)cleanup;
+
+  bool loaded = plug->LoadFile(file->Write(data, size));
+  if (loaded != plug->IsLoaded()) std::abort();
+  if (plug->LoadTables() != loaded) std::abort();
+  char name[17];
+  if (loaded) SinkText(plug->GetRadioName(name));
+  Sink(plug->GetRadioId());
+  for (int i = 0; i < plug->GetContactCount(); ++i) ReadContact(*plug->Contacts().GetAt(i));
+  for (int i = 0; i < plug->GetChannelCount(); ++i) ReadChannel(*plug, *plug->Channels().GetAt(i));
+  ReadNames(plug->EmergencySystems());
+  ReadNames(plug->Named64s());
+  ReadNames(plug->GroupLists());
+  ReadNames(plug->ScanLists());
+  return 0;
+}

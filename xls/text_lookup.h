@@ -1,0 +1,73 @@
+// Finds the shared-string entry that holds a text, for one form (8-bit or UTF-16) of text.
+//
+// An open-addressing hash table of entry numbers: the texts themselves stay in the entries, so
+// registering a new text stores no second copy of it, and a lookup compares whole texts only
+// when their hashes agree.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+template <typename Char>
+class XlsTextLookup {
+ public:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+  // The entry holding text, or kNone. text_of(entry) gives an entry's text.
+  template <typename TextOf>
+  std::uint32_t Find(std::basic_string_view<Char> text, const TextOf& text_of) const {
+    if (slots_.empty()) return kNone;
+    const std::uint32_t hash = Hash(text);
+    for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+      const Slot& slot = slots_[i];
+      if (slot.entry == kNone) return kNone;
+      if (slot.hash == hash && text_of(slot.entry) == text) return slot.entry;
+    }
+  }
+
+  // Records that entry holds text, which Find did not find.
+  void Add(std::basic_string_view<Char> text, std::uint32_t entry) {
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    Place({Hash(text), entry});
+    ++count_;
+  }
+
+  void Clear() {
+    slots_.clear();
+    slots_.shrink_to_fit();
+    count_ = 0;
+  }
+
+ private:
+  struct Slot {
+    std::uint32_t hash;
+    std::uint32_t entry;
+  };
+
+  static std::uint32_t Hash(std::basic_string_view<Char> text) {
+    const std::size_t h = std::hash<std::basic_string_view<Char>>()(text);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+  }
+
+  std::size_t Mask() const { return slots_.size() - 1; }
+
+  void Place(Slot slot) {
+    std::size_t i = slot.hash & Mask();
+    while (slots_[i].entry != kNone) i = (i + 1) & Mask();
+    slots_[i] = slot;
+  }
+
+  // Doubles the table (a power of two, at most half full), keeping every slot's hash.
+  void Grow() {
+    std::vector<Slot> old(slots_.empty() ? 64 : 2 * slots_.size(), Slot{0, kNone});
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.entry != kNone) Place(slot);
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+};
