@@ -24,8 +24,7 @@ const char* WriteFailureText(bool contactsSaved, bool channelsSaved) {
 
 }  // namespace
 
-bool CMainDialog::AskExportPath(const char* title, const std::string& fileName,
-                                std::string& path) {
+bool CMainDialog::AskExportPath(const char* title, const std::string& fileName, std::string& path) {
   CExtendedFileDialog dialog(true, ".xls", fileName.c_str(), OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
                              kExportFilter, this);
   dialog.m_ofn.lpstrTitle = title;

@@ -14,8 +14,7 @@ constexpr char kOpenFilter[] = "Radio Data Files (*.rdt) | *.rdt | All Files (*.
 }  // namespace
 
 void CMainDialog::OnOpenCodeplug() {
-  CFileDialog dialog(true, nullptr, "*.*", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, kOpenFilter,
-                     this);
+  CFileDialog dialog(true, nullptr, "*.*", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, kOpenFilter, this);
   dialog.m_ofn.lpstrTitle = "Open Radio Data File...";
   if (dialog.DoModal() != IDOK) return;
   std::string path = dialog.GetPathName();

@@ -47,7 +47,8 @@ INT_PTR CDialog::DoModal() {
   WndImpl& impl = Impl();
   DialogWidget widget(*this, *dialogTemplate, WidgetOf(m_pParent));
   impl.widget = &widget;
-  QWidget* firstTabStop = CreateControls(&widget, *dialogTemplate, impl, [this](int id) { DispatchCommand(id); });
+  QWidget* firstTabStop =
+      CreateControls(&widget, *dialogTemplate, impl, [this](int id) { DispatchCommand(id); });
   if (dialogTemplate->style & WS_SYSMENU) impl.systemMenu = CreateSystemMenu(*this, &widget);
   if (OnInitDialog() && firstTabStop != nullptr) firstTabStop->setFocus(Qt::OtherFocusReason);
   if (m_onShown) {

@@ -80,7 +80,8 @@ void PlaceControl(QWidget* widget, const DialogControl& control, DialogBaseUnits
   QRect rect = PixelRect(control, base);
   if (control.kind == ControlKind::kStaticBitmap || control.kind == ControlKind::kStaticIcon) {
     auto* label = static_cast<QLabel*>(widget);
-    QSize size = label->pixmap().isNull() ? rect.size() : label->pixmap().deviceIndependentSize().toSize();
+    QSize size =
+        label->pixmap().isNull() ? rect.size() : label->pixmap().deviceIndependentSize().toSize();
     rect.setSize(size);
   }
   widget->setGeometry(rect);

@@ -14,7 +14,8 @@ namespace {
 
 Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (dialogTemplate.style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (dialogTemplate.style & WS_SYSMENU)
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (dialogTemplate.style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
   return flags;
 }
@@ -26,7 +27,8 @@ DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate,
   setWindowTitle(DisplayText(dialogTemplate.caption));
   setObjectName(QStringLiteral("dialog%1").arg(dialogTemplate.id));
   auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-  connect(menuKey, &QShortcut::activated, this, [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });
+  connect(menuKey, &QShortcut::activated, this,
+          [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });
 }
 
 void DialogWidget::reject() { m_owner.DispatchCommand(IDCANCEL); }

@@ -6,8 +6,8 @@
 #include "platform/qt_text.h"
 #include "platform/wnd_impl.h"
 
-CFileDialog::CFileDialog(bool openFileDialog, const char* defExt, const char* fileName,
-                         UINT flags, const char* filter, CWnd* parent)
+CFileDialog::CFileDialog(bool openFileDialog, const char* defExt, const char* fileName, UINT flags,
+                         const char* filter, CWnd* parent)
     : CDialog(0, parent),
       m_bOpenFileDialog(openFileDialog),
       m_strDefExt(defExt ? defExt : ""),

@@ -55,9 +55,9 @@ void FileDialogWidget::accept() {
   if (files.isEmpty()) return;
   QFileInfo chosen(files.first());
   if (m_bPathMustExist && !chosen.isDir() && !QFileInfo(chosen.absolutePath()).isDir()) {
-    QMessageBox::warning(this, windowTitle(),
-                         tr("%1\nPath does not exist.\nCheck the path and try again.")
-                             .arg(chosen.filePath()));
+    QMessageBox::warning(
+        this, windowTitle(),
+        tr("%1\nPath does not exist.\nCheck the path and try again.").arg(chosen.filePath()));
     return;
   }
   QFileDialog::accept();

@@ -63,7 +63,9 @@ std::string AppNameFromPath(const std::string& path) {
   return name;
 }
 
-bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"); }
+bool HasDisplay() {
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}
 
 int AfxWinMain(int argc, char** argv) {
   CWinApp* app = AfxGetApp();

@@ -4,12 +4,22 @@
 
 #include "xls/byte_writer.h"
 
+std::uint8_t* XlsRecordData::Assign(std::uint32_t size) {
+  size_ = size;
+  if (size <= kInlineSize) {
+    std::memset(inline_, 0, kInlineSize);
+    heap_.clear();
+    return inline_;
+  }
+  heap_.assign(size, 0);
+  return heap_.data();
+}
+
 XlsRecord::XlsRecord(std::uint16_t type, std::uint32_t data_size)
     : type_(type), data_size_(data_size) {}
 
 std::uint8_t* XlsRecord::PrepareData() {
-  data_.assign(DataSize(), 0);
-  return data_.data();
+  return data_.Assign(DataSize());
 }
 
 namespace {
@@ -26,7 +36,7 @@ std::uint8_t* PutPiece(std::uint8_t* out, std::uint16_t type, const std::uint8_t
 }  // namespace
 
 std::uint32_t XlsRecord::Write(std::uint8_t* out) {
-  const std::uint32_t size = static_cast<std::uint32_t>(data_.size());
+  const std::uint32_t size = data_.size();
   const std::uint8_t* data = data_.data();
   std::uint8_t* p = out;
   if (split_points_.empty()) {

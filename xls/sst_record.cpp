@@ -23,6 +23,7 @@ void XlsSstRecord::Reset() {
 
 std::uint32_t XlsSstRecord::Register(std::string_view text) {
   ++total_count_;
+  text = text.substr(0, XlsLongString::kMaxCount);  // as the entry would store it
   const auto text_of = [this](std::uint32_t e) { return std::string_view(entries_[e].Text()); };
   std::uint32_t entry = text_index_.Find(text, text_of);
   if (entry != XlsTextLookup<char>::kNone) return entry;
@@ -34,6 +35,7 @@ std::uint32_t XlsSstRecord::Register(std::string_view text) {
 
 std::uint32_t XlsSstRecord::Register(std::u16string_view text) {
   ++total_count_;
+  text = text.substr(0, XlsLongString::kMaxCount);
   const auto text_of = [this](std::uint32_t e) { return std::u16string_view(entries_[e].WText()); };
   std::uint32_t entry = wtext_index_.Find(text, text_of);
   if (entry != XlsTextLookup<char16_t>::kNone) return entry;

@@ -20,8 +20,8 @@ const DialogControl kMainControls[] = {
      "order to move your contacts and channels into the new radio.",
      81, 7, 326, 29, 0},
     {kText, IDC_STATIC,
-     "Step 1: Click the Open Codeplug button and select the RDT file containing your Codeplug.",
-     82, 71, 322, 15, kSunken},
+     "Step 1: Click the Open Codeplug button and select the RDT file containing your Codeplug.", 82,
+     71, 322, 15, kSunken},
     {kPush, IDC_EXPORT_DATA, "Export Data", 16, 100, 55, 20, kButton},
     {kText, IDC_STATIC,
      "Step 2: Click the Export Data button to extract the Contact and Channel data. Two Excel "
@@ -47,28 +47,19 @@ const DialogControl kMainControls[] = {
 const DialogControl kAboutControls[] = {
     {ControlKind::kStaticIcon, IDC_STATIC, "", 39, 57, 21, 20, 0, IDR_MAINFRAME},
     {kText, IDC_STATIC, "VarnokDataExporter Version 1.00", 88, 26, 119, 8, SS_NOPREFIX},
-    {kText, IDC_STATIC, "Written by the\rVarnokDataExporter authors\rCopyright (C) 2015", 86,
-     52, 119, 39, 0},
+    {kText, IDC_STATIC, "Written by the\rVarnokDataExporter authors\rCopyright (C) 2015", 86, 52,
+     119, 39, 0},
     {kDefPush, IDOK, "OK", 105, 124, 50, 14, kButton},
     {ControlKind::kStaticBitmap, IDC_STATIC, "", 14, 14, 67, 31, 0, IDB_LOGO},
-    {kText, IDC_STATIC,
-     "This software is provided by Dorvane for use with\rVarnok series radios.", 21, 95, 225,
-     21, 0},
+    {kText, IDC_STATIC, "This software is provided by Dorvane for use with\rVarnok series radios.",
+     21, 95, 225, 21, 0},
 };
 
 constexpr UINT kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 const DialogTemplate kTemplates[] = {
-    {
-    IDD_MAIN_DIALOG,
-    "Varnok Data Exporter - by the VarnokDataExporter authors",
-    422,
-    227,
-    kDialogStyle | WS_VISIBLE,
-    WS_EX_APPWINDOW,
-    "MS Sans Serif",
-    8,
-    kMainControls},
+    {IDD_MAIN_DIALOG, "Varnok Data Exporter - by the VarnokDataExporter authors", 422, 227,
+     kDialogStyle | WS_VISIBLE, WS_EX_APPWINDOW, "MS Sans Serif", 8, kMainControls},
     {IDD_ABOUTBOX, "About VarnokDataExporter", 264, 145, kDialogStyle, 0, "MS Sans Serif", 8,
      kAboutControls},
 };

@@ -84,7 +84,8 @@ class JsonParser {
       if (!ParseString(&name)) return false;
       SkipSpace();
       if (!Consume(":") || !ParseValue(&value)) return false;
-      out->members.emplace_back(std::move(name), std::move(value));
+      out->names.push_back(std::move(name));
+      out->items.push_back(std::move(value));
       SkipSpace();
       if (Consume("}")) return true;
       if (!Consume(",")) return false;
@@ -161,8 +162,9 @@ class JsonParser {
 
 const JsonValue& JsonValue::operator[](const std::string& name) const {
   static const JsonValue kNull;
-  for (const auto& member : members)
-    if (member.first == name) return member.second;
+  if (type != Type::Object) return kNull;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return items[i];
   return kNull;
 }
 

@@ -2,16 +2,15 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 struct JsonValue {
   enum class Type { Null, Bool, Number, String, Array, Object };
   Type type = Type::Null;
-  double number = 0;                                       // Number, and 1 / 0 for Bool
-  std::string text;                                        // String, in UTF-8
-  std::vector<JsonValue> items;                            // Array
-  std::vector<std::pair<std::string, JsonValue>> members;  // Object
+  double number = 0;               // Number, and 1 / 0 for Bool
+  std::string text;                // String, in UTF-8
+  std::vector<JsonValue> items;    // Array
+  std::vector<std::string> names;  // Object: member names, their values in items
 
   bool IsArray() const { return type == Type::Array; }
   bool IsObject() const { return type == Type::Object; }

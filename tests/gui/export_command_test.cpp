@@ -1,6 +1,7 @@
 // The export command: its guards, the two dialogs, cancelling, the written workbooks and the
 // boxes for success and for workbooks that could not be written.
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include "tests/gui/gui_test_support.h"
@@ -9,8 +10,8 @@ namespace {
 
 const QString kAllExported = QStringLiteral("All information successfully exported!");
 
-// A folder in which nobody, not even root, can create files.
-const QString kUnwritable = QStringLiteral("/proc");
+// A folder in which nobody, not even root, can create files (tests may run as root).
+const QString kUnwritable = QStringLiteral("/proc/sys/debug");
 
 // Runs a main window with `codeplug` opened, then the export with these answers.
 void LoadAndExport(const QString& codeplug, const std::vector<ExportAnswer>& answers,
@@ -71,10 +72,12 @@ class ExportCommandTest : public QObject {
     QCOMPARE(dialogs.size(), std::size_t{2});
     const QString filters[] = {QStringLiteral("XLS Files (*.xls+)"),
                                QStringLiteral("All Files (*.*)")};
-    QCOMPARE(dialogs[0].title,
-             QStringLiteral("Export Contact Information as an Excel Workbook for CPS 3.x Import..."));
-    QCOMPARE(dialogs[1].title,
-             QStringLiteral("Export Channel Information as an Excel Workbook for CPS 3.x Import..."));
+    QCOMPARE(
+        dialogs[0].title,
+        QStringLiteral("Export Contact Information as an Excel Workbook for CPS 3.x Import..."));
+    QCOMPARE(
+        dialogs[1].title,
+        QStringLiteral("Export Channel Information as an Excel Workbook for CPS 3.x Import..."));
     QCOMPARE(dialogs[0].fileName, QStringLiteral("club.2015-contacts.xls"));
     QCOMPARE(dialogs[1].fileName, QStringLiteral("club.2015-channels.xls"));
     for (const FileDialogSeen& dialog : dialogs) {
@@ -135,6 +138,7 @@ class ExportCommandTest : public QObject {
     QFETCH(bool, contactsFail);
     QFETCH(bool, channelsFail);
     QFETCH(QString, text);
+    if (!QFileInfo(kUnwritable).isDir()) QSKIP("no unwritable folder on this system");
     QTemporaryDir in, out;
     QString codeplug = WriteCodeplug(in, QStringLiteral("club.rdt"), Handheld(2, 2));
     std::vector<FileDialogSeen> dialogs;
@@ -157,9 +161,10 @@ class ExportCommandTest : public QObject {
     QString codeplug = WriteCodeplug(in, QStringLiteral("club.rdt"), Handheld(2, 2));
     std::vector<FileDialogSeen> dialogs;
     BoxSeen box;
-    LoadAndExport(codeplug,
-                  {{out.path(), QStringLiteral("both.xls")}, {out.path(), QStringLiteral("both.xls")}},
-                  &dialogs, &box);
+    LoadAndExport(
+        codeplug,
+        {{out.path(), QStringLiteral("both.xls")}, {out.path(), QStringLiteral("both.xls")}},
+        &dialogs, &box);
     QCOMPARE(box.text, kAllExported);
     QString path = out.filePath(QStringLiteral("both.xls"));
     QVERIFY(FileContains(path, "Channel 1"));

@@ -1,5 +1,6 @@
 // The file dialogs on their own: the OK caption of CExtendedFileDialog, results and paths, the
 // filter's own patterns, and a folder that does not exist.
+#include <QComboBox>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QTest>
@@ -52,7 +53,8 @@ class FileDialogTest : public QObject {
     QCOMPARE(seen.fileName, QStringLiteral("proposed.xls"));
     QCOMPARE(static_cast<int>(ended), result);
     if (accept) {
-      QCOMPARE(QString::fromStdString(dialog.GetPathName()), dir.filePath(QStringLiteral("new.xls")));
+      QCOMPARE(QString::fromStdString(dialog.GetPathName()),
+               dir.filePath(QStringLiteral("new.xls")));
     }
   }
 
@@ -63,7 +65,8 @@ class FileDialogTest : public QObject {
     OnNextModal<QFileDialog>(nullptr, [&](QFileDialog* window) {
       auto* model = window->findChild<QFileSystemModel*>();
       first = model->nameFilters();
-      window->selectNameFilter(window->nameFilters().value(1));
+      auto* types = window->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QTest::keyClick(types, Qt::Key_Down);
       second = model->nameFilters();
       window->reject();
     });

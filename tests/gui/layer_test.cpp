@@ -53,19 +53,17 @@ class LayerTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("patterns");
-    QTest::newRow("open codeplug")
-        << "Radio Data Files (*.rdt) | *.rdt | All Files (*.*) | *.* ||"
-        << QStringList{"Radio Data Files (*.rdt) ", " All Files (*.*) "}
-        << QStringList{" *.rdt ", " *.* "};
-    QTest::newRow("export workbook")
-        << "XLS Files (*.xls+) | *.xls | All Files (*.*) | *.* ||"
-        << QStringList{"XLS Files (*.xls+) ", " All Files (*.*) "}
-        << QStringList{" *.xls ", " *.* "};
+    QTest::newRow("open codeplug") << "Radio Data Files (*.rdt) | *.rdt | All Files (*.*) | *.* ||"
+                                   << QStringList{"Radio Data Files (*.rdt) ", " All Files (*.*) "}
+                                   << QStringList{" *.rdt ", " *.* "};
+    QTest::newRow("export workbook") << "XLS Files (*.xls+) | *.xls | All Files (*.*) | *.* ||"
+                                     << QStringList{"XLS Files (*.xls+) ", " All Files (*.*) "}
+                                     << QStringList{" *.xls ", " *.* "};
     QTest::newRow("|| ends the list") << "A|*.a||B|*.b|" << QStringList{"A"} << QStringList{"*.a"};
-    QTest::newRow("no closing ||") << "A|*.a|B|*.b" << QStringList{"A", "B"}
-                                   << QStringList{"*.a", "*.b"};
-    QTest::newRow("name without pattern dropped") << "A|*.a|B" << QStringList{"A"}
-                                                  << QStringList{"*.a"};
+    QTest::newRow("no closing ||")
+        << "A|*.a|B|*.b" << QStringList{"A", "B"} << QStringList{"*.a", "*.b"};
+    QTest::newRow("name without pattern dropped")
+        << "A|*.a|B" << QStringList{"A"} << QStringList{"*.a"};
     QTest::newRow("empty") << "" << QStringList{} << QStringList{};
   }
   void filterNotation() {
@@ -91,11 +89,16 @@ class LayerTest : public QObject {
   void applicationName_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("installed") << "/usr/bin/VarnokDataExporter" << "VarnokDataExporter";
-    QTest::newRow("windows exe") << "C:\\Tools\\VarnokDataExporter.EXE" << "VarnokDataExporter";
-    QTest::newRow("drive only") << "C:VarnokDataExporter.exe" << "VarnokDataExporter";
-    QTest::newRow("bare") << "VarnokDataExporter" << "VarnokDataExporter";
-    QTest::newRow("two dots keep the first") << "/opt/my.tool.bin" << "my.tool";
+    QTest::newRow("installed") << "/usr/bin/VarnokDataExporter"
+                               << "VarnokDataExporter";
+    QTest::newRow("windows exe") << "C:\\Tools\\VarnokDataExporter.EXE"
+                                 << "VarnokDataExporter";
+    QTest::newRow("drive only") << "C:VarnokDataExporter.exe"
+                                << "VarnokDataExporter";
+    QTest::newRow("bare") << "VarnokDataExporter"
+                          << "VarnokDataExporter";
+    QTest::newRow("two dots keep the first") << "/opt/my.tool.bin"
+                                             << "my.tool";
   }
   void applicationName() {
     QFETCH(QString, path);
@@ -119,9 +122,12 @@ class LayerTest : public QObject {
   void staticTextPrefix_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("mnemonic mark dropped") << "&About" << "About";
-    QTest::newRow("double ampersand") << "Tom && Jerry" << "Tom & Jerry";
-    QTest::newRow("trailing ampersand kept") << "A&" << "A&";
+    QTest::newRow("mnemonic mark dropped") << "&About"
+                                           << "About";
+    QTest::newRow("double ampersand") << "Tom && Jerry"
+                                      << "Tom & Jerry";
+    QTest::newRow("trailing ampersand kept") << "A&"
+                                             << "A&";
   }
   void staticTextPrefix() {
     QFETCH(QString, text);

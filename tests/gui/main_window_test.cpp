@@ -12,7 +12,9 @@
 
 namespace {
 
-QMenu* SystemMenu(QWidget* window) { return window->findChild<QMenu*>(QStringLiteral("systemMenu")); }
+QMenu* SystemMenu(QWidget* window) {
+  return window->findChild<QMenu*>(QStringLiteral("systemMenu"));
+}
 
 QStringList LabelTexts(QWidget* window) {
   QStringList texts;
@@ -67,8 +69,8 @@ class MainWindowTest : public QObject {
       visited << window->focusWidget()->objectName();
       window->reject();
     });
-    QCOMPARE(visited, (QStringList{"control1", "control1000", "control1001", "control1002",
-                                   "control1"}));
+    QCOMPARE(visited,
+             (QStringList{"control1", "control1000", "control1001", "control1002", "control1"}));
   }
 
   void endingTheWindow_data() {
@@ -157,7 +159,8 @@ class MainWindowTest : public QObject {
     bool opened = false;
     RunMainWindow([&](QDialog* window) {
       QPoint background(window->width() - 3, window->height() - 3);
-      QContextMenuEvent event(QContextMenuEvent::Mouse, background, window->mapToGlobal(background));
+      QContextMenuEvent event(QContextMenuEvent::Mouse, background,
+                              window->mapToGlobal(background));
       QApplication::sendEvent(window, &event);
       QWidget* popup = QApplication::activePopupWidget();
       opened = popup != nullptr && popup == SystemMenu(window);
@@ -171,12 +174,15 @@ class MainWindowTest : public QObject {
     QImage shown, expected;
     RunMainWindow([&](QDialog* window) {
       window->showMinimized();
-      shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      // The dialog's own painting, without its controls (a minimised window shows none).
+      shown = QImage(window->size(), QImage::Format_RGB32);
+      shown.fill(Qt::black);
+      window->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
       expected = QImage(window->size(), QImage::Format_RGB32);
       expected.fill(window->palette().window().color());
       QPainter painter(&expected);
-      window->windowIcon().paint(&painter, QRect((window->width() - 32 + 1) / 2,
-                                                 (window->height() - 32 + 1) / 2, 32, 32));
+      window->windowIcon().paint(
+          &painter, QRect((window->width() - 32 + 1) / 2, (window->height() - 32 + 1) / 2, 32, 32));
       painter.end();
       window->reject();
     });

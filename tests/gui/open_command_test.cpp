@@ -36,8 +36,7 @@ class OpenCommandTest : public QObject {
     });
     QVERIFY(dialog.shown);
     QCOMPARE(dialog.title, QStringLiteral("Open Radio Data File..."));
-    QCOMPARE(dialog.nameFilters,
-             (QStringList{"Radio Data Files (*.rdt)", "All Files (*.*)"}));
+    QCOMPARE(dialog.nameFilters, (QStringList{"Radio Data Files (*.rdt)", "All Files (*.*)"}));
     QCOMPARE(dialog.selectedFilter, dialog.nameFilters.value(0));
     QCOMPARE(dialog.fileName, QStringLiteral("*.*"));
     QVERIFY(!box.shown);
@@ -78,7 +77,7 @@ class OpenCommandTest : public QObject {
     QCOMPARE(box.text, kLoaded);
     QCOMPARE(box.caption, QStringLiteral("VarnokDataExporter"));
     QCOMPARE(box.icon, QMessageBox::Warning);
-    QCOMPARE(box.buttons, QStringList{"&OK"});
+    QCOMPARE(box.buttons, QStringList{"OK"});
     QCOMPARE(box.statusWhileShown, summary);  // the summary is there before the box
     QCOMPARE(statusAfter, summary);
   }
