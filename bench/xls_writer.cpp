@@ -94,6 +94,26 @@ void SaveOnly(benchmark::State& state, Fill fill) {
   state.counters["peak_rss_mib"] = PeakRssMib();
 }
 
+// Times building the stream in memory alone: the writer's own work, without the file system.
+void StreamOnly(benchmark::State& state, Fill fill) {
+  XlsWorkbook workbook;
+  fill(&workbook);
+  std::vector<std::uint8_t> stream;
+  for (auto _ : state) {
+    if (!workbook.BuildStream(&stream)) state.SkipWithError("BuildStream failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
+  state.counters["peak_rss_mib"] = PeakRssMib();
+}
+
+// Times filling the model alone.
+void FillOnly(benchmark::State& state, Fill fill) {
+  for (auto _ : state) {
+    XlsWorkbook workbook;
+    fill(&workbook);
+  }
+}
+
 // Times filling a fresh workbook and saving it, as an exporter does.
 void FillAndSave(benchmark::State& state, Fill fill) {
   OutputFolder folder;
@@ -114,6 +134,14 @@ BENCHMARK_CAPTURE(SaveOnly, Integers65536x256, FillIntegers)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(SaveOnly, DistinctTexts65536x20, FillDistinctTexts)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(StreamOnly, ContactsSheet, FillContactsLike)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StreamOnly, DistinctTexts65536x20, FillDistinctTexts)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(FillOnly, ContactsSheet, FillContactsLike)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FillOnly, DistinctTexts65536x20, FillDistinctTexts)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(FillAndSave, ContactsSheet, FillContactsLike)->Unit(benchmark::kMillisecond);
