@@ -69,8 +69,10 @@ std::int32_t XlsCell::GetInt() const {
   if (kind_ != XlsCellKind::Double || std::isnan(float_)) return 0;
   // Truncated toward zero; values beyond the 32-bit range saturate instead of being undefined.
   const double t = std::trunc(float_);
-  if (t <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  if (t >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (t <= std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
+  if (t >= std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(t);
 }
 

@@ -33,6 +33,6 @@ class XlsCell {
   XlsCellKind kind_ = XlsCellKind::Empty;
   std::int32_t integer_ = 0;
   double float_ = 0.0;
-  std::vector<char> text_;        // with terminating zero; empty when none
-  std::vector<char16_t> wtext_;   // with terminating zero; empty when none
+  std::vector<char> text_;       // with terminating zero; empty when none
+  std::vector<char16_t> wtext_;  // with terminating zero; empty when none
 };

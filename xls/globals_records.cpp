@@ -135,6 +135,6 @@ std::uint32_t XlsGlobalsRecords::Write(std::uint8_t* out) {
 }
 
 std::uint32_t XlsGlobalsRecords::RecordSize() {
-  return bof.RecordSize() + window1.RecordSize() + SizeAll(fonts) + SizeAll(xfs) +
-         SizeAll(styles) + SizeAll(sheets) + sst.RecordSize() + eof.RecordSize();
+  return bof.RecordSize() + window1.RecordSize() + SizeAll(fonts) + SizeAll(xfs) + SizeAll(styles) +
+         SizeAll(sheets) + sst.RecordSize() + eof.RecordSize();
 }

@@ -18,9 +18,7 @@ std::uint8_t* XlsRecordData::Assign(std::uint32_t size) {
 XlsRecord::XlsRecord(std::uint16_t type, std::uint32_t data_size)
     : type_(type), data_size_(data_size) {}
 
-std::uint8_t* XlsRecord::PrepareData() {
-  return data_.Assign(DataSize());
-}
+std::uint8_t* XlsRecord::PrepareData() { return data_.Assign(DataSize()); }
 
 namespace {
 

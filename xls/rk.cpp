@@ -22,9 +22,7 @@ std::uint32_t UpperHalf(double x) {
 
 }  // namespace
 
-std::uint32_t EncodeRkInteger(std::int32_t v) {
-  return (static_cast<std::uint32_t>(v) << 2) | 2u;
-}
+std::uint32_t EncodeRkInteger(std::int32_t v) { return (static_cast<std::uint32_t>(v) << 2) | 2u; }
 
 bool FitsRkDouble(double x) {
   const std::uint32_t a = TruncatedLow32(x * 100);

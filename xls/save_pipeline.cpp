@@ -149,11 +149,9 @@ bool XlsWorkbook::PrepareStream(std::uint32_t* total_size) {
   BuildRecords();
   ComputeSheetPositions();
   ComputeBlockOffsets();
-  std::uint64_t total = globals_.RecordSize();
-  for (auto& records : sheet_records_) total += records.RecordSize();
   // Stream positions are 32 bits wide; a larger stream cannot be described.
-  if (total > std::numeric_limits<std::uint32_t>::max()) return false;
-  *total_size = static_cast<std::uint32_t>(total);
+  if (stream_size_ > std::numeric_limits<std::uint32_t>::max()) return false;
+  *total_size = static_cast<std::uint32_t>(stream_size_);
   return true;
 }
 
@@ -191,12 +189,14 @@ void XlsWorkbook::BuildSheetRecords(const XlsWorksheet& sheet, XlsTextRegistrar*
   }
 }
 
+// Also notes where the stream ends, which is its total size.
 void XlsWorkbook::ComputeSheetPositions() {
-  std::uint32_t p = globals_.RecordSize();
+  std::uint64_t p = globals_.RecordSize();
   for (std::size_t i = 0; i < sheet_records_.size(); ++i) {
-    globals_.sheets[i].stream_position = p;
+    globals_.sheets[i].stream_position = static_cast<std::uint32_t>(p);
     p += sheet_records_[i].RecordSize();
   }
+  stream_size_ = p;
 }
 
 void XlsWorkbook::ComputeBlockOffsets() {
@@ -213,21 +213,25 @@ void XlsWorkbook::ComputeBlockOffsets(XlsSheetRecords* records, std::uint32_t po
   for (std::size_t b = 0; b < records->blocks.size(); ++b) {
     XlsRowBlock& block = records->blocks[b];
     const std::uint32_t rows = block.RowsSize();
-    const std::uint32_t cells = block.CellsSize();
-    p += rows + cells;
-    records->index.dbcell_positions[b] = p;
-    p += block.dbcell.RecordSize();
-    block.dbcell.first_row_offset = rows + cells;
+    // One walk over the cell records gives each row's offset and their total size.
+    std::uint32_t cells = 0;
     std::uint32_t w = rows - kRowRecordSize;
     std::size_t k = 0;
     for (std::size_t j = 0; j < block.rows.size(); ++j) {
       while (k < block.cells.size() && block.cells[k]->Row() < block.rows[j].row) {
-        w += block.cells[k]->RecordSize();
+        const std::uint32_t size = block.cells[k]->RecordSize();
+        w += size;
+        cells += size;
         ++k;
       }
       block.dbcell.row_offsets[j] = static_cast<std::uint16_t>(w);
       w = 0;
     }
+    for (; k < block.cells.size(); ++k) cells += block.cells[k]->RecordSize();
+    p += rows + cells;
+    records->index.dbcell_positions[b] = p;
+    p += block.dbcell.RecordSize();
+    block.dbcell.first_row_offset = rows + cells;
   }
 }
 

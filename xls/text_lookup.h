@@ -59,9 +59,11 @@ class XlsTextLookup {
     slots_[i] = slot;
   }
 
-  // Doubles the table (a power of two, at most half full), keeping every slot's hash.
-  void Grow() {
-    std::vector<Slot> old(slots_.empty() ? 64 : 2 * slots_.size(), Slot{0, kNone});
+  // The table stays a power of two in size and at most half full.
+  void Grow() { Resize(slots_.empty() ? 64 : 2 * slots_.size()); }
+
+  void Resize(std::size_t size) {
+    std::vector<Slot> old(size, Slot{0, kNone});
     old.swap(slots_);
     for (const Slot& slot : old) {
       if (slot.entry != kNone) Place(slot);

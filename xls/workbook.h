@@ -59,4 +59,5 @@ class XlsWorkbook : public XlsCompoundFile {
   XlsGlobalsRecords globals_;
   std::vector<XlsSheetRecords> sheet_records_;
   std::vector<std::unique_ptr<XlsWorksheet>> sheets_;
+  std::uint64_t stream_size_ = 0;  // set by ComputeSheetPositions
 };

@@ -64,6 +64,12 @@ std::vector<BiffRecord> ReadRecords(const Bytes& stream) {
   return records;
 }
 
+std::string Numbered(const char* prefix, long n) {
+  std::string text(prefix);
+  text.append(std::to_string(n));
+  return text;
+}
+
 std::uint16_t GetU16(const Bytes& b, std::size_t at) {
   return static_cast<std::uint16_t>(b.at(at) | (b.at(at + 1) << 8));
 }

@@ -15,7 +15,7 @@ struct Le {
   Le& u16(std::uint16_t v);
   Le& u32(std::uint32_t v);
   Le& f64(double v);
-  Le& text(const std::string& s);    // the bytes of s
+  Le& text(const std::string& s);      // the bytes of s
   Le& utf16(const std::u16string& s);  // each unit little-endian
   Le& append(const Bytes& b);
 };
@@ -32,6 +32,9 @@ struct BiffRecord {
 // Splits a stream into records; every record header and its data must lie inside the stream
 // (a truncated record makes the result end with a record of type 0xFFFF).
 std::vector<BiffRecord> ReadRecords(const Bytes& stream);
+
+// prefix followed by the decimal digits of n ("row 7").
+std::string Numbered(const char* prefix, long n);
 
 std::uint16_t GetU16(const Bytes& b, std::size_t at);
 std::uint32_t GetU32(const Bytes& b, std::size_t at);

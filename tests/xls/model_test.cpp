@@ -153,8 +153,12 @@ TEST(CellTest, ValuesAndTheirConversions) {
   EXPECT_EQ(cell.TextLength(), 0);
 
   const std::pair<double, std::int32_t> doubles[] = {
-      {2.9, 2}, {-2.9, -2}, {0.5, 0}, {1e12, std::numeric_limits<std::int32_t>::max()},
-      {-1e12, std::numeric_limits<std::int32_t>::min()}, {std::nan(""), 0}};
+      {2.9, 2},
+      {-2.9, -2},
+      {0.5, 0},
+      {1e12, std::numeric_limits<std::int32_t>::max()},
+      {-1e12, std::numeric_limits<std::int32_t>::min()},
+      {std::nan(""), 0}};
   for (auto [value, truncated] : doubles) {
     cell.SetDouble(value);
     EXPECT_EQ(cell.GetKind(), XlsCellKind::Double);

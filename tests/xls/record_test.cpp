@@ -44,7 +44,8 @@ TEST_P(FramingTest, PiecesCarryTheDataInOrderBehindTheirHeaders) {
   PatternRecord record(c.data_size, c.splits);
   const Bytes out = WriteRecord(record);
 
-  std::uint32_t expected_size = c.data_size + 4 * static_cast<std::uint32_t>(c.piece_lengths.size());
+  std::uint32_t expected_size =
+      c.data_size + 4 * static_cast<std::uint32_t>(c.piece_lengths.size());
   EXPECT_EQ(record.RecordSize(), expected_size);
 
   const auto records = ReadRecords(out);
@@ -65,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, FramingTest,
     ::testing::Values(FramingCase{0, {}, {0}}, FramingCase{1, {}, {1}},
                       FramingCase{8224, {}, {8224}}, FramingCase{8225, {}, {8224, 1}},
-                      FramingCase{16448, {}, {8224, 8224}},
-                      FramingCase{16449, {}, {8224, 8224, 1}},
+                      FramingCase{16448, {}, {8224, 8224}}, FramingCase{16449, {}, {8224, 8224, 1}},
                       // Own split points decide the pieces whatever the size.
                       FramingCase{10, {4}, {4, 6}}, FramingCase{100, {10, 50, 99}, {10, 40, 49, 1}},
                       FramingCase{16000, {8000}, {8000, 8000}}));
@@ -112,8 +112,8 @@ Bytes LongBytes(const XlsLongString& s) {
 TEST(StringFormTest, ShortStringEncodings) {
   XlsShortString arial;
   arial.Set(std::u16string_view(u"Arial"));
-  EXPECT_EQ(ShortBytes(arial), (Bytes{0x05, 0x01, 0x41, 0x00, 0x72, 0x00, 0x69, 0x00, 0x61, 0x00,
-                                      0x6C, 0x00}));
+  EXPECT_EQ(ShortBytes(arial),
+            (Bytes{0x05, 0x01, 0x41, 0x00, 0x72, 0x00, 0x69, 0x00, 0x61, 0x00, 0x6C, 0x00}));
   XlsShortString sheet;
   sheet.Set(std::string_view("Sheet1"));
   EXPECT_EQ(ShortBytes(sheet), (Bytes{0x06, 0x00, 0x53, 0x68, 0x65, 0x65, 0x74, 0x31}));

@@ -14,10 +14,12 @@ std::uint32_t UpperHalf(double x) {
 }
 
 TEST(RkTest, IntegersAtAndInsideTheLimits) {
-  const std::pair<std::int32_t, std::uint32_t> cases[] = {
-      {0, 0x00000002u},           {1, 0x00000006u},          {1001, 4006u},
-      {-1, 0xFFFFFFFEu},          {kRkIntegerMax, 0x7FFFFFFEu},
-      {kRkIntegerMin, 0x80000002u}};
+  const std::pair<std::int32_t, std::uint32_t> cases[] = {{0, 0x00000002u},
+                                                          {1, 0x00000006u},
+                                                          {1001, 4006u},
+                                                          {-1, 0xFFFFFFFEu},
+                                                          {kRkIntegerMax, 0x7FFFFFFEu},
+                                                          {kRkIntegerMin, 0x80000002u}};
   for (auto [value, rk] : cases) {
     EXPECT_EQ(EncodeRkInteger(value), rk) << value;
     EXPECT_EQ(DecodeRk(EncodeRkInteger(value)), value) << value;
@@ -26,9 +28,9 @@ TEST(RkTest, IntegersAtAndInsideTheLimits) {
 
 struct DoubleCase {
   double value;
-  bool rk;          // written as RK (else NUMBER)
-  bool scaled;      // when RK: multiplied by 100
-  double stored;    // when RK: the double whose upper half is stored
+  bool rk;        // written as RK (else NUMBER)
+  bool scaled;    // when RK: multiplied by 100
+  double stored;  // when RK: the double whose upper half is stored
 };
 
 void PrintTo(const DoubleCase& c, std::ostream* os) { *os << c.value; }

@@ -32,7 +32,8 @@ class SaveTest : public ::testing::Test {
 
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir_))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -40,7 +41,7 @@ class SaveTest : public ::testing::Test {
   static void Fill(XlsWorkbook& workbook, std::int32_t rows) {
     workbook.CreateSheets(1);
     for (std::int32_t r = 0; r < rows; ++r) {
-      workbook.SheetAt(0)->CellAt(r, 0)->SetText(("name " + std::to_string(r)).c_str());
+      workbook.SheetAt(0)->CellAt(r, 0)->SetText(Numbered("name ", r).c_str());
       workbook.SheetAt(0)->CellAt(r, 1)->SetInt(r);
     }
   }

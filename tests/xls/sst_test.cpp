@@ -115,8 +115,10 @@ TEST_P(SstSplitTest, SplitsWhereTheRuleSaysAndReadsBack) {
     expected.push_back(TenChars(i));
   }
   for (const Text& t : c.then) {
-    if (auto* s = std::get_if<std::string>(&t)) sst.Register(std::string_view(*s));
-    else sst.Register(std::u16string_view(std::get<std::u16string>(t)));
+    if (auto* s = std::get_if<std::string>(&t))
+      sst.Register(std::string_view(*s));
+    else
+      sst.Register(std::u16string_view(std::get<std::u16string>(t)));
     expected.push_back(t);
   }
   EXPECT_EQ(sst.DataSize(), c.data_size);
@@ -143,24 +145,40 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"LongNarrowEntryCut", 600, {Narrow(1000)}, {8224}, 8812, {8224, 588}},
         // 206 whole characters stay in front of the cut, which moves to 8223.
         SplitCase{"LongWideEntryCutOnAUnit", 600, {Wide(500)}, {8223}, 8812, {8223, 589}},
-        SplitCase{"NarrowEntryOverThreePieces", 0, {Narrow(20000)}, {8224, 16448}, 20013,
+        SplitCase{"NarrowEntryOverThreePieces",
+                  0,
+                  {Narrow(20000)},
+                  {8224, 16448},
+                  20013,
                   {8224, 8224, 3565}},
-        SplitCase{"WideEntryOverThreePieces", 0, {Wide(10000)}, {8223, 16446}, 20013,
-                  {8223, 8223, 3567}},
+        SplitCase{
+            "WideEntryOverThreePieces", 0, {Wide(10000)}, {8223, 16446}, 20013, {8223, 8223, 3567}},
         // No room left: the long entry starts a new piece, then is cut at that piece's end.
-        SplitCase{"NewPieceThenCutNarrow", 632, {Narrow(10000)}, {8224, 16448}, 18228,
+        SplitCase{"NewPieceThenCutNarrow",
+                  632,
+                  {Narrow(10000)},
+                  {8224, 16448},
+                  18228,
                   {8224, 8224, 1780}},
-        SplitCase{"NewPieceThenCutWide", 632, {Wide(5000)}, {8224, 16447}, 18228,
-                  {8224, 8223, 1781}},
+        SplitCase{
+            "NewPieceThenCutWide", 632, {Wide(5000)}, {8224, 16447}, 18228, {8224, 8223, 1781}},
         // 11 bytes of room: too little to cut an entry, so it starts the next piece instead.
-        SplitCase{"ElevenBytesLeftMovesTheEntry", 630, {Narrow(12), Narrow(20)}, {8213}, 8236,
+        SplitCase{"ElevenBytesLeftMovesTheEntry",
+                  630,
+                  {Narrow(12), Narrow(20)},
+                  {8213},
+                  8236,
                   {8213, 23}},
-        SplitCase{"TwelveBytesLeftCutsTheEntry", 630, {Narrow(11), Narrow(20)}, {8224}, 8236,
-                  {8224, 12}},
+        SplitCase{
+            "TwelveBytesLeftCutsTheEntry", 630, {Narrow(11), Narrow(20)}, {8224}, 8236, {8224, 12}},
         // Odd room: a UTF-16 entry is cut at the piece's end, 5 whole units in front.
         SplitCase{"WideCutWithOddRoom", 631, {Wide(20)}, {8224}, 8255, {8224, 31}},
-        SplitCase{"ShortEntriesAfterACut", 600, {Narrow(1000), std::string("tail"), Wide(3)},
-                  {8224}, 8812 + 7 + 9, {8224, 604}}),
+        SplitCase{"ShortEntriesAfterACut",
+                  600,
+                  {Narrow(1000), std::string("tail"), Wide(3)},
+                  {8224},
+                  8812 + 7 + 9,
+                  {8224, 604}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SstTest, EmptyTableIsTwelveBytes) {
@@ -197,12 +215,11 @@ TEST(SstTest, ResetStartsOverAndReleasingLookupsKeepsEntries) {
   EXPECT_EQ(sst.Register(std::string_view("new")), 0u);
   sst.ReleaseLookups();
   EXPECT_EQ(sst.UniqueCount(), 1u);
-  EXPECT_EQ(Framed(0x00FC, Le().u32(1).u32(1).u16(3).u8(0).text("new").bytes),
-            [&] {
-              Bytes b(sst.RecordSize());
-              sst.Write(b.data());
-              return b;
-            }());
+  EXPECT_EQ(Framed(0x00FC, Le().u32(1).u32(1).u16(3).u8(0).text("new").bytes), [&] {
+    Bytes b(sst.RecordSize());
+    sst.Write(b.data());
+    return b;
+  }());
 }
 
 // Many entries across many pieces, mixed forms and lengths, all read back.

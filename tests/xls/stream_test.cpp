@@ -107,12 +107,23 @@ TEST(StreamTest, ContactsExampleByteForByte) {
   ASSERT_EQ(sst.size(), 53u);
   const Bytes expected = Concat({
       Globals({"Contacts"}, {701}, sst),
-      Bof(0x0010), Index(3, {943}), Dimensions(3, 3),
-      Row(0, 3), Row(1, 3), Row(2, 3),
-      LabelSst(0, 0, 0), LabelSst(0, 1, 1), LabelSst(0, 2, 2),
-      Rk(1, 0, 6), LabelSst(1, 1, 3), Rk(1, 2, 4006),
-      MulRk(2, 0, {10, 14}), LabelSst(2, 2, 0),
-      DbCell(180, {40, 42, 42}), Window2(0x06B6), Eof(),
+      Bof(0x0010),
+      Index(3, {943}),
+      Dimensions(3, 3),
+      Row(0, 3),
+      Row(1, 3),
+      Row(2, 3),
+      LabelSst(0, 0, 0),
+      LabelSst(0, 1, 1),
+      LabelSst(0, 2, 2),
+      Rk(1, 0, 6),
+      LabelSst(1, 1, 3),
+      Rk(1, 2, 4006),
+      MulRk(2, 0, {10, 14}),
+      LabelSst(2, 2, 0),
+      DbCell(180, {40, 42, 42}),
+      Window2(0x06B6),
+      Eof(),
   });
   ASSERT_EQ(expected.size(), 983u);
   const Bytes stream = StreamOf(workbook);
@@ -137,9 +148,9 @@ TEST(StreamTest, EmptyOneSheetWorkbook) {
   workbook.CreateSheets(1);
   const Bytes globals = Globals({"Sheet1"}, {658}, Sst(0, {}));
   ASSERT_EQ(globals.size(), 658u);
-  const Bytes expected = Concat({globals, Bof(0x0010), Index(1, {658 + 20 + 24 + 18 + 20 + 10}),
-                                 Dimensions(1, 1), Row(0, 1), Blank(0, 0), DbCell(30, {0}),
-                                 Window2(0x06B6), Eof()});
+  const Bytes expected =
+      Concat({globals, Bof(0x0010), Index(1, {658 + 20 + 24 + 18 + 20 + 10}), Dimensions(1, 1),
+              Row(0, 1), Blank(0, 0), DbCell(30, {0}), Window2(0x06B6), Eof()});
   EXPECT_EQ(StreamOf(workbook), expected);
 }
 
@@ -193,9 +204,12 @@ TEST_P(RowRecordsTest, CellsBecomeTheseRecords) {
   std::vector<Bytes> cells;
   bool in_row = false;
   for (const auto& r : records) {
-    if (r.type == 0x0208) in_row = true;
-    else if (r.type == 0x00D7) in_row = false;
-    else if (in_row) cells.push_back(Framed(r.type, r.data));
+    if (r.type == 0x0208)
+      in_row = true;
+    else if (r.type == 0x00D7)
+      in_row = false;
+    else if (in_row)
+      cells.push_back(Framed(r.type, r.data));
   }
   EXPECT_EQ(cells, c.records);
   CheckPositions(stream);
@@ -210,22 +224,29 @@ constexpr std::uint32_t kRkPow30 = 0x41D00000u;     // 1073741824.0 unscaled
 INSTANTIATE_TEST_SUITE_P(
     Rows, RowRecordsTest,
     ::testing::Values(
-        RowCase{"IntegerRunThenText", {1, 2, 3, std::string("t")},
+        RowCase{"IntegerRunThenText",
+                {1, 2, 3, std::string("t")},
                 {MulRk(0, 0, {6, 10, 14}), LabelSst(0, 3, 0)}},
         RowCase{"BlankBreaksARun", {1, Value{}, 2}, {Rk(0, 0, 6), Blank(0, 1), Rk(0, 2, 10)}},
-        RowCase{"RunOfTwoBlankSingle", {1, 2, Value{}, 3},
+        RowCase{"RunOfTwoBlankSingle",
+                {1, 2, Value{}, 3},
                 {MulRk(0, 0, {6, 10}), Blank(0, 2), Rk(0, 3, 14)}},
         RowCase{"IntegerThenText", {7, std::string("x")}, {Rk(0, 0, 30), LabelSst(0, 1, 0)}},
-        RowCase{"RunAtTheEndOfTheRow", {std::u16string(u"w"), 4, 5},
+        RowCase{"RunAtTheEndOfTheRow",
+                {std::u16string(u"w"), 4, 5},
                 {LabelSst(0, 0, 0), MulRk(0, 1, {18, 22})}},
         RowCase{"RkDoublesMakeOneMulRk", {1.5, 0.1, 2.0}, {MulRk(0, 0, {kRk150, kRk10, kRk2})}},
-        RowCase{"NumbersStandAlone", {3.14159, 1234567.0},
+        RowCase{"NumbersStandAlone",
+                {3.14159, 1234567.0},
                 {Number(0, 0, 3.14159), Number(0, 1, 1234567.0)}},
-        RowCase{"NumberBreaksARkRun", {1.5, 3.14159, 2.0},
+        RowCase{"NumberBreaksARkRun",
+                {1.5, 3.14159, 2.0},
                 {Rk(0, 0, kRk150), Number(0, 1, 3.14159), Rk(0, 2, kRk2)}},
-        RowCase{"IntegersAndDoublesDoNotShareARun", {1, 1.5, 2.0, 2},
+        RowCase{"IntegersAndDoublesDoNotShareARun",
+                {1, 1.5, 2.0, 2},
                 {Rk(0, 0, 6), MulRk(0, 1, {kRk150, kRk2}), Rk(0, 3, 10)}},
-        RowCase{"IntegersAtTheRkLimits", {536870911, -536870912},
+        RowCase{"IntegersAtTheRkLimits",
+                {536870911, -536870912},
                 {MulRk(0, 0, {0x7FFFFFFEu, 0x80000002u})}},
         // Beyond the 30-bit range an integer is written as the double of the same value.
         RowCase{"IntegersBeyondTheRkRange",
@@ -305,7 +326,7 @@ TEST(StreamTest, ThreeSheetsPointAtTheirOwnRecords) {
   for (std::int32_t r = 0; r < 70; ++r) {
     for (std::int32_t c = 0; c < 5; ++c) {
       XlsCell* cell = workbook.SheetAt(1)->CellAt(r, c);
-      if ((r + c) % 4 == 0) cell->SetText(("t" + std::to_string(r * c)).c_str());
+      if ((r + c) % 4 == 0) cell->SetText(Numbered("t", r * c).c_str());
       if ((r + c) % 4 == 1) cell->SetInt(r * 100 + c);
       if ((r + c) % 4 == 2) cell->SetDouble(r + 0.25);
     }
@@ -325,7 +346,7 @@ TEST(StreamTest, BuildingTwiceGivesTheSameStream) {
   XlsWorkbook workbook;
   workbook.CreateSheets(2);
   for (std::int32_t r = 0; r < 40; ++r) {
-    workbook.SheetAt(0)->CellAt(r, 0)->SetText(("row " + std::to_string(r % 7)).c_str());
+    workbook.SheetAt(0)->CellAt(r, 0)->SetText(Numbered("row ", r % 7).c_str());
     workbook.SheetAt(0)->CellAt(r, 1)->SetInt(r);
     workbook.SheetAt(1)->CellAt(r, 2)->SetDouble(r / 3.0);
   }
@@ -343,7 +364,7 @@ TEST(StreamTest, LargeWorkbookPositionsStayConsistent) {
   workbook.CreateSheets(2);
   for (std::int32_t r = 0; r < 1001; ++r) {
     for (std::int32_t c = 0; c < 31; ++c) {
-      workbook.SheetAt(0)->CellAt(r, c)->SetText(("r" + std::to_string(r) + "c" + std::to_string(c)).c_str());
+      workbook.SheetAt(0)->CellAt(r, c)->SetText((Numbered("r", r) + Numbered("c", c)).c_str());
     }
     workbook.SheetAt(1)->CellAt(r, r % 256)->SetInt(r);
   }
