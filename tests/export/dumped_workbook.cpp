@@ -45,8 +45,9 @@ std::string DumpedSheet::At(int r, int c) const {
   if (found == cells.end()) return "";
   const DumpedCell& cell = found->second;
   if (cell.kind == "text") return cell.text;
-  if (cell.kind == "number") return "#" + NumberText(cell.number);
-  return "?" + cell.kind;
+  // Built by append: GCC 12 misreports "literal" + string at -O3 (-Wrestrict).
+  std::string marked(1, cell.kind == "number" ? '#' : '?');
+  return marked.append(cell.kind == "number" ? NumberText(cell.number) : cell.kind);
 }
 
 std::vector<std::string> DumpedSheet::Row(int r) const {
