@@ -6,29 +6,29 @@ namespace {
 
 enum class OptionId { OutDir, Contacts, Channels, Summary, Force, Help, Version };
 
-struct OptionSpec {
+struct OptionInfo {
   char shortName;  // '\0' when there is none
   const char* longName;
   bool takesValue;
   OptionId id;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionInfo kOptions[] = {
     {'o', "out-dir", true, OptionId::OutDir},     {'\0', "contacts", true, OptionId::Contacts},
     {'\0', "channels", true, OptionId::Channels}, {'\0', "summary", false, OptionId::Summary},
     {'f', "force", false, OptionId::Force},       {'h', "help", false, OptionId::Help},
     {'V', "version", false, OptionId::Version},
 };
 
-const OptionSpec* FindLong(const std::string& name) {
-  for (const OptionSpec& spec : kOptions)
-    if (name == spec.longName) return &spec;
+const OptionInfo* FindLong(const std::string& name) {
+  for (const OptionInfo& entry : kOptions)
+    if (name == entry.longName) return &entry;
   return nullptr;
 }
 
-const OptionSpec* FindShort(char name) {
-  for (const OptionSpec& spec : kOptions)
-    if (spec.shortName != '\0' && name == spec.shortName) return &spec;
+const OptionInfo* FindShort(char name) {
+  for (const OptionInfo& entry : kOptions)
+    if (entry.shortName != '\0' && name == entry.shortName) return &entry;
   return nullptr;
 }
 
@@ -65,27 +65,27 @@ class ArgumentReader {
   void ReadLong(const char* text) {
     const char* equals = std::strchr(text, '=');
     const std::string name = equals ? std::string(text, equals) : std::string(text);
-    const OptionSpec* spec = FindLong(name);
-    if (spec == nullptr) return Fail("unknown option '--" + name + "'");
-    if (!spec->takesValue && equals != nullptr)
+    const OptionInfo* entry = FindLong(name);
+    if (entry == nullptr) return Fail("unknown option '--" + name + "'");
+    if (!entry->takesValue && equals != nullptr)
       return Fail("option '--" + name + "' takes no value");
-    Apply(*spec, "--" + name, equals ? equals + 1 : nullptr);
+    Apply(*entry, "--" + name, equals ? equals + 1 : nullptr);
   }
 
   // -fV bundles flags; an option with a value takes the rest of the argument or the next one.
   void ReadShorts(const char* text) {
     for (const char* p = text; *p != '\0' && request_ == CliRequest::Convert; ++p) {
-      const OptionSpec* spec = FindShort(*p);
-      if (spec == nullptr) return Fail(std::string("unknown option '-") + *p + "'");
-      if (spec->takesValue) return Apply(*spec, std::string("-") + *p, p[1] ? p + 1 : nullptr);
-      Apply(*spec, std::string("-") + *p, nullptr);
+      const OptionInfo* entry = FindShort(*p);
+      if (entry == nullptr) return Fail(std::string("unknown option '-") + *p + "'");
+      if (entry->takesValue) return Apply(*entry, std::string("-") + *p, p[1] ? p + 1 : nullptr);
+      Apply(*entry, std::string("-") + *p, nullptr);
     }
   }
 
-  void Apply(const OptionSpec& spec, const std::string& spelled, const char* inlineValue) {
+  void Apply(const OptionInfo& entry, const std::string& spelled, const char* inlineValue) {
     std::string value;
-    if (spec.takesValue && !TakeValue(spelled, inlineValue, &value)) return;
-    switch (spec.id) {
+    if (entry.takesValue && !TakeValue(spelled, inlineValue, &value)) return;
+    switch (entry.id) {
       case OptionId::OutDir:
         options_->outDir = value;
         break;
