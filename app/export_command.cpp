@@ -47,7 +47,12 @@ void CMainDialog::OnExportData() {
   std::string path;
   if (!AskExportPath(kContactsTitle, ContactsFileName(m_strBaseName), path)) return;
   bool contactsSaved = m_codeplug.ExportContacts(path.c_str());
-  if (!AskExportPath(kChannelsTitle, ChannelsFileName(m_strBaseName), path)) return;
+  if (!AskExportPath(kChannelsTitle, ChannelsFileName(m_strBaseName), path)) {
+    // Cancelling here ends the command, but a contacts workbook that could not be written is
+    // still reported: otherwise the user would believe it had been saved.
+    if (!contactsSaved) AfxMessageBox(WriteFailureText(false, true), MB_ICONSTOP);
+    return;
+  }
   bool channelsSaved = m_codeplug.ExportChannels(path.c_str());
   if (const char* failure = WriteFailureText(contactsSaved, channelsSaved)) {
     AfxMessageBox(failure, MB_ICONSTOP);

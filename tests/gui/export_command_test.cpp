@@ -84,6 +84,7 @@ class ExportCommandTest : public QObject {
       QCOMPARE(dialog.acceptText, QStringLiteral("Export >"));
       QCOMPARE(dialog.nameFilters, (QStringList{filters[0], filters[1]}));
       QCOMPARE(dialog.selectedFilter, filters[0]);
+      QCOMPARE(dialog.listedPatterns, QStringList{"*.xls"});
       QCOMPARE(dialog.defaultSuffix, QStringLiteral("xls"));
     }
     QCOMPARE(box.text, kAllExported);
@@ -154,6 +155,20 @@ class ExportCommandTest : public QObject {
     // The workbook that could be written is there all the same.
     QCOMPARE(IsCompoundFile(out.filePath(QStringLiteral("c.xls"))), !contactsFail);
     QCOMPARE(IsCompoundFile(out.filePath(QStringLiteral("h.xls"))), !channelsFail);
+  }
+
+  void unwritableContactsThenCancelled() {
+    if (!QFileInfo(kUnwritable).isDir()) QSKIP("no unwritable folder on this system");
+    QTemporaryDir in;
+    QString codeplug = WriteCodeplug(in, QStringLiteral("club.rdt"), Handheld(2, 2));
+    std::vector<FileDialogSeen> dialogs;
+    BoxSeen box;
+    LoadAndExport(codeplug, {{kUnwritable, QStringLiteral("c.xls")}, {QString(), QString()}},
+                  &dialogs, &box);
+    QCOMPARE(dialogs.size(), std::size_t{2});
+    QCOMPARE(box.text, QStringLiteral("Failed to write the Contacts workbook; contacts were not "
+                                      "exported."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
   }
 
   void samePathTwiceKeepsChannels() {

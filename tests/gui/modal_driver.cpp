@@ -1,6 +1,7 @@
 #include "tests/gui/modal_driver.h"
 
 #include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTreeView>
@@ -68,6 +69,8 @@ FileDialogSeen Describe(QFileDialog* dialog) {
   seen.title = dialog->windowTitle();
   seen.nameFilters = dialog->nameFilters();
   seen.selectedFilter = dialog->selectedNameFilter();
+  if (auto* model = dialog->findChild<QFileSystemModel*>())
+    seen.listedPatterns = model->nameFilters();
   seen.fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
   seen.acceptText = AcceptButton(dialog)->text();
   seen.defaultSuffix = dialog->defaultSuffix();

@@ -74,6 +74,7 @@ struct FileDialogSeen {
   QString title;
   QStringList nameFilters;
   QString selectedFilter;
+  QStringList listedPatterns;  // what the file list shows: the selected entry's own patterns
   QString fileName;
   QString acceptText;
   QString defaultSuffix;

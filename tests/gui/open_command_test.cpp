@@ -38,6 +38,7 @@ class OpenCommandTest : public QObject {
     QCOMPARE(dialog.title, QStringLiteral("Open Radio Data File..."));
     QCOMPARE(dialog.nameFilters, (QStringList{"Radio Data Files (*.rdt)", "All Files (*.*)"}));
     QCOMPARE(dialog.selectedFilter, dialog.nameFilters.value(0));
+    QCOMPARE(dialog.listedPatterns, QStringList{"*.rdt"});
     QCOMPARE(dialog.fileName, QStringLiteral("*.*"));
     QVERIFY(!box.shown);
   }
