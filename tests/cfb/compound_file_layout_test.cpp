@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "tests/cfb/cfb_reader.h"
-#include "tests/cfb/scratch_folder.h"
+#include "tests/cfb/pattern_bytes.h"
+#include "tests/support/scratch_folder.h"
 #include "xls/compound_file.h"
 
 namespace {
@@ -37,7 +38,7 @@ class LayoutBySize : public testing::TestWithParam<SizeCase> {};
 TEST_P(LayoutBySize, IsValidAndHoldsExactlyTheBytes) {
   const std::uint32_t size = GetParam().size;
   ScratchFolder folder;
-  const std::string path = folder.File("book.xls");
+  const std::string path = folder.Path("book.xls");
   const std::vector<std::uint8_t> bytes = PatternBytes(size, size);
   ASSERT_TRUE(WriteWorkbookFile(path, bytes));
 
@@ -130,7 +131,7 @@ class ReaderSeesDamage : public testing::TestWithParam<Mutation> {};
 TEST_P(ReaderSeesDamage, Reported) {
   const Mutation& m = GetParam();
   ScratchFolder folder;
-  const std::string path = folder.File("book.xls");
+  const std::string path = folder.Path("book.xls");
   ASSERT_TRUE(WriteWorkbookFile(path, PatternBytes(m.size, 7)));
   std::vector<std::uint8_t> file = ReadWholeFile(path);
   ASSERT_TRUE(ReadCfbForTest(file).defects.empty());

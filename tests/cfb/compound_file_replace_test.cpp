@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "tests/cfb/cfb_reader.h"
-#include "tests/cfb/scratch_folder.h"
+#include "tests/cfb/pattern_bytes.h"
+#include "tests/support/scratch_folder.h"
 #include "xls/compound_file.h"
 
 namespace {
@@ -45,7 +46,7 @@ mode_t ModeOf(const std::string& path) {
 
 TEST(CompoundFileReplace, NewFileAppearsOnlyWhenComplete) {
   ScratchFolder folder;
-  const std::string path = folder.File("new.xls");
+  const std::string path = folder.Path("new.xls");
   const Bytes bytes = PatternBytes(5000, 1);
   XlsCompoundFile doc;
   ASSERT_TRUE(doc.Create(path.c_str()));
@@ -61,8 +62,8 @@ TEST(CompoundFileReplace, NewFileAppearsOnlyWhenComplete) {
 
 TEST(CompoundFileReplace, ExistingFileIsReplacedCompletely) {
   ScratchFolder folder;
-  const std::string path = folder.File("book.xls");
-  const std::string fresh = folder.File("fresh.xls");
+  const std::string path = folder.Path("book.xls");
+  const std::string fresh = folder.Path("fresh.xls");
   ASSERT_TRUE(SaveDocument(path, PatternBytes(300000, 2)));  // a larger old document
   const Bytes bytes = PatternBytes(700, 3);
   ASSERT_TRUE(SaveDocument(path, bytes));
@@ -73,7 +74,7 @@ TEST(CompoundFileReplace, ExistingFileIsReplacedCompletely) {
 
 TEST(CompoundFileReplace, KeepsPermissionsOfReplacedFile) {
   ScratchFolder folder;
-  const std::string path = folder.File("book.xls");
+  const std::string path = folder.Path("book.xls");
   WriteBytes(path, Bytes(10, 'x'));
   ASSERT_EQ(chmod(path.c_str(), 0604), 0);
   ASSERT_TRUE(SaveDocument(path, PatternBytes(10, 4)));
@@ -87,7 +88,7 @@ TEST(CompoundFileReplace, NewFileGetsModeFromUmask) {
   };
   for (const Case& c : {Case{022, 0644}, Case{027, 0640}, Case{0, 0666}}) {
     ScratchFolder folder;
-    const std::string path = folder.File("book.xls");
+    const std::string path = folder.Path("book.xls");
     const mode_t old = umask(c.umask_value);
     const bool saved = SaveDocument(path, PatternBytes(10, 5));
     umask(old);
@@ -98,9 +99,9 @@ TEST(CompoundFileReplace, NewFileGetsModeFromUmask) {
 
 TEST(CompoundFileReplace, SymbolicLinkKeepsPointingAtTheReplacedFile) {
   ScratchFolder folder;
-  std::filesystem::create_directory(folder.File("real"));
-  const std::string real = folder.File("real/book.xls");
-  const std::string link = folder.File("link.xls");
+  std::filesystem::create_directory(folder.Path("real"));
+  const std::string real = folder.Path("real/book.xls");
+  const std::string link = folder.Path("link.xls");
   WriteBytes(real, Bytes(10, 'x'));
   std::filesystem::create_symlink(real, link);
   const Bytes bytes = PatternBytes(100, 6);
@@ -113,18 +114,18 @@ TEST(CompoundFileReplace, SymbolicLinkKeepsPointingAtTheReplacedFile) {
 // Create refuses, and nothing anywhere changes.
 TEST(CompoundFileReplace, CreateRefusesWhatItMayNotReplace) {
   ScratchFolder folder;
-  std::filesystem::create_directory(folder.File("dir"));
-  WriteBytes(folder.File("dir/inside"), Bytes(3, 'i'));
-  WriteBytes(folder.File("plain"), Bytes(3, 'p'));
-  std::filesystem::create_symlink(folder.File("nowhere/x.xls"), folder.File("dangling.xls"));
+  std::filesystem::create_directory(folder.Path("dir"));
+  WriteBytes(folder.Path("dir/inside"), Bytes(3, 'i'));
+  WriteBytes(folder.Path("plain"), Bytes(3, 'p'));
+  std::filesystem::create_symlink(folder.Path("nowhere/x.xls"), folder.Path("dangling.xls"));
   const std::vector<std::string> before = folder.Listing();
   const std::vector<std::string> paths = {
       "",
-      folder.File("missing/book.xls"),
-      folder.File("dir"),
-      folder.File("dir/"),
-      folder.File("plain/book.xls"),
-      folder.File("dangling.xls"),
+      folder.Path("missing/book.xls"),
+      folder.Path("dir"),
+      folder.Path("dir/"),
+      folder.Path("plain/book.xls"),
+      folder.Path("dangling.xls"),
   };
   for (const std::string& path : paths) {
     XlsCompoundFile doc;
@@ -133,9 +134,9 @@ TEST(CompoundFileReplace, CreateRefusesWhatItMayNotReplace) {
     EXPECT_FALSE(doc.Close());
   }
   EXPECT_EQ(folder.Listing(), before);
-  EXPECT_EQ(ReadWholeFile(folder.File("dir/inside")), Bytes(3, 'i'));
-  EXPECT_EQ(ReadWholeFile(folder.File("plain")), Bytes(3, 'p'));
-  EXPECT_FALSE(std::filesystem::exists(folder.File("nowhere")));
+  EXPECT_EQ(ReadWholeFile(folder.Path("dir/inside")), Bytes(3, 'i'));
+  EXPECT_EQ(ReadWholeFile(folder.Path("plain")), Bytes(3, 'p'));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("nowhere")));
 }
 
 // Runs body in a child process that, when the tests run as root, first becomes "nobody",
@@ -153,10 +154,10 @@ int RunUnprivileged(const std::function<int()>& body) {
 
 TEST(CompoundFileReplace, ReadOnlyFileOrFolderIsLeftAlone) {
   ScratchFolder folder;
-  ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
-  const std::string locked_file = folder.File("locked.xls");
-  const std::string shut = folder.File("shut");
-  const std::string in_shut = folder.File("shut/book.xls");
+  ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+  const std::string locked_file = folder.Path("locked.xls");
+  const std::string shut = folder.Path("shut");
+  const std::string in_shut = folder.Path("shut/book.xls");
   std::filesystem::create_directory(shut);
   WriteBytes(locked_file, Bytes(4, 'L'));
   WriteBytes(in_shut, Bytes(4, 'S'));
@@ -169,7 +170,7 @@ TEST(CompoundFileReplace, ReadOnlyFileOrFolderIsLeftAlone) {
     if (doc.Create(locked_file.c_str())) return 1;
     if (doc.Create(in_shut.c_str())) return 2;
     // The same user may write a new file beside them: the refusals above are about permissions.
-    if (!doc.Create(folder.File("allowed.xls").c_str()) || !doc.Close()) return 3;
+    if (!doc.Create(folder.Path("allowed.xls").c_str()) || !doc.Close()) return 3;
     return 0;
   });
   EXPECT_EQ(status, 0) << "1: replaced a read-only file, 2: wrote into a read-only folder, "
@@ -192,7 +193,7 @@ class FailedSaveLeavesOldFile : public testing::TestWithParam<FailedSave> {};
 
 TEST_P(FailedSaveLeavesOldFile, ByteIdentical) {
   ScratchFolder folder;
-  const std::string path = folder.File("book.xls");
+  const std::string path = folder.Path("book.xls");
   const Bytes old_stream = PatternBytes(6000, 8);
   ASSERT_TRUE(SaveDocument(path, old_stream));
   const Bytes old_file = ReadWholeFile(path);
@@ -247,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CompoundFileReplace, TargetTurnedIntoFolderMeanwhileIsLeftAlone) {
   ScratchFolder folder;
-  const std::string path = folder.File("book.xls");
+  const std::string path = folder.Path("book.xls");
   XlsCompoundFile doc;
   ASSERT_TRUE(doc.Create(path.c_str()));
   ASSERT_EQ(doc.CreateStream("Workbook"), 1);
@@ -262,7 +263,7 @@ TEST(CompoundFileReplace, TargetTurnedIntoFolderMeanwhileIsLeftAlone) {
 
 TEST(CompoundFileReplace, OpenAndCloseResults) {
   ScratchFolder folder;
-  const std::string path = folder.File("book.xls");
+  const std::string path = folder.Path("book.xls");
   const Bytes bytes = PatternBytes(50, 12);
   XlsCompoundFile doc;
   EXPECT_FALSE(doc.IsOpen());
@@ -272,7 +273,7 @@ TEST(CompoundFileReplace, OpenAndCloseResults) {
 
   ASSERT_TRUE(doc.Create(path.c_str()));
   EXPECT_TRUE(doc.IsOpen());
-  EXPECT_FALSE(doc.Create(folder.File("other.xls").c_str())) << "second Create while open";
+  EXPECT_FALSE(doc.Create(folder.Path("other.xls").c_str())) << "second Create while open";
   EXPECT_EQ(WriteAll(doc, bytes), -1) << "write before the stream exists";
   ASSERT_EQ(doc.CreateStream("Workbook"), 1);
   EXPECT_EQ(doc.CreateStream("Workbook"), 1) << "the same name again";
@@ -287,11 +288,11 @@ TEST(CompoundFileReplace, OpenAndCloseResults) {
   EXPECT_EQ(folder.Listing(), std::vector<std::string>{"book.xls"});
 
   // A closed document can be created again, for another file.
-  ASSERT_TRUE(doc.Create(folder.File("second.xls").c_str()));
+  ASSERT_TRUE(doc.Create(folder.Path("second.xls").c_str()));
   ASSERT_EQ(doc.CreateStream("Workbook"), 1);
   EXPECT_EQ(WriteAll(doc, bytes), 1);
   EXPECT_TRUE(doc.Close());
-  EXPECT_EQ(StreamOf(folder.File("second.xls")), bytes);
+  EXPECT_EQ(StreamOf(folder.Path("second.xls")), bytes);
 }
 
 TEST(CompoundFileReplace, StreamNames) {
@@ -312,7 +313,7 @@ TEST(CompoundFileReplace, StreamNames) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    const std::string path = folder.File("book.xls");
+    const std::string path = folder.Path("book.xls");
     XlsCompoundFile doc;
     ASSERT_TRUE(doc.Create(path.c_str()));
     EXPECT_EQ(doc.CreateStream(c.name.c_str()), c.expected) << c.name.size() << " units";
@@ -329,7 +330,7 @@ TEST(CompoundFileReplace, StreamNames) {
 TEST(CompoundFileReplace, EightBitNamesAreUtf8) {
   ScratchFolder folder;
   XlsCompoundFile doc;
-  ASSERT_TRUE(doc.Create(folder.File("book.xls").c_str()));
+  ASSERT_TRUE(doc.Create(folder.Path("book.xls").c_str()));
   EXPECT_EQ(doc.CreateStream("\xff"), -1) << "not UTF-8";
   EXPECT_EQ(doc.CreateStream("W\xc3\xb6rkbook"), 1);
   EXPECT_EQ(doc.CreateStream(u"W\u00f6rkbook"), 1) << "the same name in UTF-16";
@@ -338,17 +339,17 @@ TEST(CompoundFileReplace, EightBitNamesAreUtf8) {
 
 TEST(CompoundFileReplace, Utf16PathsBecomeUtf8) {
   ScratchFolder folder;
-  const std::u16string wide = std::u16string(folder.path().begin(), folder.path().end()) +
+  const std::u16string wide = std::u16string(folder.Path().begin(), folder.Path().end()) +
                               u"/K\u00e4se-\u20ac-\U0001F4FB.xls";
   const Bytes bytes = PatternBytes(30, 15);
   XlsCompoundFile doc;
   ASSERT_TRUE(doc.Create(wide.c_str()));
   ASSERT_EQ(doc.CreateStream(u"Workbook"), 1);
   ASSERT_EQ(doc.WriteStream(u"Workbook", bytes.data(), 30), 1);
-  EXPECT_EQ(StreamOf(folder.File("K\xc3\xa4se-\xe2\x82\xac-\xf0\x9f\x93\xbb.xls")), bytes);
+  EXPECT_EQ(StreamOf(folder.Path("K\xc3\xa4se-\xe2\x82\xac-\xf0\x9f\x93\xbb.xls")), bytes);
 
   const std::u16string lone =
-      std::u16string(folder.path().begin(), folder.path().end()) + u"/bad\xD800.xls";
+      std::u16string(folder.Path().begin(), folder.Path().end()) + u"/bad\xD800.xls";
   XlsCompoundFile other;
   EXPECT_FALSE(other.Create(lone.c_str()));
   EXPECT_EQ(folder.Listing(),

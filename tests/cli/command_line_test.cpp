@@ -10,7 +10,7 @@
 
 #include "tests/cli/program_run.h"
 #include "tests/export/dumped_workbook.h"
-#include "tests/export/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/rdt_builder.h"
 
 namespace {

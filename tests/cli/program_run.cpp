@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "tests/export/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #ifndef VARNOK_EXECUTABLE
 #error "VARNOK_EXECUTABLE must name the built program"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "codeplug/codeplug.h"
-#include "tests/codeplug/scratch_dir.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/rdt_builder.h"
 
 namespace {
@@ -109,7 +109,7 @@ TEST(Builder, ImageRoundTripsThroughTheCodeplug) {
   std::vector<std::uint8_t> img = rdt::BuildImage(d);
   ASSERT_EQ(img.size(), CCodeplug::kImageSize);
 
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir.Path("trip.rdt");
   std::string error;
   ASSERT_TRUE(rdt::WriteRdtFile(path, d, &error)) << error;
@@ -300,7 +300,7 @@ TEST(Builder, ParseDescriptionRefusesMoreRecordsThanATableHolds) {
 }
 
 TEST(Builder, WriteRdtFileReplacesTheTargetAndFailsCleanly) {
-  ScratchDir dir;
+  ScratchFolder dir;
   rdt::Description d;
   d.radioName = "First";
   std::string path = dir.Path("out.rdt");
@@ -316,12 +316,7 @@ TEST(Builder, WriteRdtFileReplacesTheTargetAndFailsCleanly) {
   std::string missing = dir.Path("no-such-dir/out.rdt");
   EXPECT_FALSE(rdt::WriteRdtFile(missing, d, &error));
   EXPECT_NE(error.find("no-such-dir"), std::string::npos) << error;
-  int entries = 0;
-  for (const auto& e : std::filesystem::directory_iterator(dir.Path(""))) {
-    EXPECT_EQ(e.path().filename(), "out.rdt") << "no temporary file is left behind";
-    ++entries;
-  }
-  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(dir.Listing(), std::vector<std::string>{"out.rdt"}) << "no temporary file is left";
 }
 
 // The demonstration codeplug's description stays valid and decodes completely.
@@ -334,7 +329,7 @@ TEST(Builder, SampleDescriptionDecodes) {
   std::string error;
   ASSERT_TRUE(rdt::ParseDescription(text.str(), &d, &error)) << error;
 
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir.Path("sample.rdt");
   ASSERT_TRUE(rdt::WriteRdtFile(path, d, &error)) << error;
   auto plug = std::make_unique<CCodeplug>();

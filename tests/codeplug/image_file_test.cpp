@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "codeplug/codeplug.h"
-#include "tests/codeplug/scratch_dir.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/rdt_builder.h"
 
 namespace {
@@ -34,7 +34,7 @@ class ImageFileTest : public ::testing::Test {
  protected:
   bool Load(const Image& bytes) { return plug->LoadFile(dir.Write("plug.rdt", bytes).c_str()); }
 
-  ScratchDir dir;
+  ScratchFolder dir;
   std::unique_ptr<CCodeplug> plug = std::make_unique<CCodeplug>();
   Image good = rdt::BuildImage(Club());
 };

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "codeplug/codeplug.h"
-#include "tests/codeplug/scratch_dir.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/rdt_builder.h"
 
 namespace {
@@ -63,7 +63,7 @@ class TableLoadingTest : public ::testing::Test {
     return out;
   }
 
-  ScratchDir dir;
+  ScratchFolder dir;
   std::unique_ptr<CCodeplug> plug = std::make_unique<CCodeplug>();
 };
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "tests/export/json_value.h"
-#include "tests/export/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #ifndef XLS_DUMP_SCRIPT
 #error "XLS_DUMP_SCRIPT must name tests/export/xls_dump.py"

@@ -8,7 +8,7 @@
 
 #include "codeplug/codeplug.h"
 #include "tests/export/dumped_workbook.h"
-#include "tests/export/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/rdt_builder.h"
 
 struct ExportResult {
