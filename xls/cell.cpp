@@ -1,9 +1,7 @@
 #include "xls/cell.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace {
 
@@ -31,37 +29,27 @@ void XlsCell::SetDouble(double value) {
 
 void XlsCell::SetText(const char* text) {
   const std::size_t n = text ? BoundedLength(text) : 0;
-  // Copied before clearing, so a text taken from this very cell survives.
-  std::vector<char> copy;
-  if (n > 0) {
-    copy.reserve(n + 1);
-    copy.assign(text, text + n);
-    copy.push_back('\0');
+  if (n == 0) {
+    Clear();
+    return;
   }
-  Clear();
-  if (n == 0) return;
-  text_ = std::move(copy);
+  text_.Assign(text, n);
   kind_ = XlsCellKind::Text;
 }
 
 void XlsCell::SetWText(const char16_t* text) {
   const std::size_t n = text ? BoundedLength(text) : 0;
-  std::vector<char16_t> copy;
-  if (n > 0) {
-    copy.reserve(n + 1);
-    copy.assign(text, text + n);
-    copy.push_back(u'\0');
+  if (n == 0) {
+    Clear();
+    return;
   }
-  Clear();
-  if (n == 0) return;
-  wtext_ = std::move(copy);
+  text_.Assign(text, n);
   kind_ = XlsCellKind::WideText;
 }
 
 void XlsCell::Clear() {
   kind_ = XlsCellKind::Empty;
-  text_.clear();
-  wtext_.clear();
+  text_.Clear();
 }
 
 std::int32_t XlsCell::GetInt() const {
@@ -83,19 +71,20 @@ double XlsCell::GetDouble() const {
 }
 
 std::int32_t XlsCell::TextLength() const {
-  if (kind_ == XlsCellKind::Text) return static_cast<std::int32_t>(text_.size() - 1);
-  if (kind_ == XlsCellKind::WideText) return static_cast<std::int32_t>(wtext_.size() - 1);
+  const auto bytes = static_cast<std::int32_t>(text_.ByteCount());
+  if (kind_ == XlsCellKind::Text) return bytes - 1;
+  if (kind_ == XlsCellKind::WideText) return bytes / 2 - 1;
   return 0;
 }
 
 bool XlsCell::CopyText(char* out) const {
   if (kind_ != XlsCellKind::Text || out == nullptr) return false;
-  std::copy(text_.begin(), text_.end(), out);
+  text_.CopyTo(out);
   return true;
 }
 
 bool XlsCell::CopyWText(char16_t* out) const {
   if (kind_ != XlsCellKind::WideText || out == nullptr) return false;
-  std::copy(wtext_.begin(), wtext_.end(), out);
+  text_.CopyTo(out);
   return true;
 }

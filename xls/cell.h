@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+
+#include "xls/cell_text.h"
 
 enum class XlsCellKind { Empty, Integer, Double, Text, WideText };
 
@@ -33,6 +34,7 @@ class XlsCell {
   XlsCellKind kind_ = XlsCellKind::Empty;
   std::int32_t integer_ = 0;
   double float_ = 0.0;
-  std::vector<char> text_;       // with terminating zero; empty when none
-  std::vector<char16_t> wtext_;  // with terminating zero; empty when none
+  // The text of a Text or WideText cell with its terminating zero; empty for other kinds, so at
+  // most one form is ever held.
+  XlsCellText text_;
 };

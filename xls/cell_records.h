@@ -7,10 +7,30 @@
 //   LABELSST  0x00FD  row | column | xf | string index (u32)
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "xls/record.h"
+
+inline constexpr std::uint16_t kBlankRecordType = 0x0201;
+inline constexpr std::uint16_t kRkRecordType = 0x027E;
+inline constexpr std::uint16_t kMulRkRecordType = 0x00BD;
+inline constexpr std::uint16_t kNumberRecordType = 0x0203;
+inline constexpr std::uint16_t kLabelSstRecordType = 0x00FD;
+
+// Encoders of the whole framed records, shared by the record classes below and the compact form
+// a row block keeps. Cell records always fit one piece. Each returns the bytes written.
+std::uint32_t PutBlankRecord(std::uint8_t* out, std::uint16_t row, std::uint16_t column,
+                             std::uint16_t xf);
+std::uint32_t PutRkRecord(std::uint8_t* out, std::uint16_t row, std::uint16_t column,
+                          std::uint16_t xf, std::uint32_t rk);
+std::uint32_t PutMulRkRecord(std::uint8_t* out, std::uint16_t row, std::uint16_t first_column,
+                             std::uint16_t xf, const std::uint32_t* rks, std::size_t count);
+std::uint32_t PutNumberRecord(std::uint8_t* out, std::uint16_t row, std::uint16_t column,
+                              std::uint16_t xf, double value);
+std::uint32_t PutLabelSstRecord(std::uint8_t* out, std::uint16_t row, std::uint16_t column,
+                                std::uint16_t xf, std::uint32_t string_index);
 
 // A cell record knows its row, so that the DBCELL offsets can find where each row's cells begin.
 class XlsCellRecord : public XlsRecord {
@@ -22,21 +42,18 @@ class XlsCellRecord : public XlsRecord {
   std::uint16_t Column() const { return column_; }
 
  protected:
-  // Writes row, column and XF index at the start of the data; returns the position after them.
-  std::uint8_t* PutCellHeader();
-
   std::uint16_t row_;
   std::uint16_t column_;
   std::uint16_t xf_index_ = 0;
 };
 
-class XlsBlankRecord : public XlsCellRecord {
+class XlsBlankRecord final : public XlsCellRecord {
  public:
   XlsBlankRecord(std::uint16_t row, std::uint16_t column);
   std::uint32_t Write(std::uint8_t* out) override;
 };
 
-class XlsRkRecord : public XlsCellRecord {
+class XlsRkRecord final : public XlsCellRecord {
  public:
   XlsRkRecord(std::uint16_t row, std::uint16_t column, std::uint32_t rk);
   std::uint32_t Write(std::uint8_t* out) override;
@@ -47,7 +64,7 @@ class XlsRkRecord : public XlsCellRecord {
   std::uint32_t rk_;
 };
 
-class XlsMulRkRecord : public XlsCellRecord {
+class XlsMulRkRecord final : public XlsCellRecord {
  public:
   XlsMulRkRecord(std::uint16_t row, std::uint16_t first_column, std::vector<std::uint32_t> rks);
   std::uint32_t Write(std::uint8_t* out) override;
@@ -59,7 +76,7 @@ class XlsMulRkRecord : public XlsCellRecord {
   std::vector<std::uint32_t> rks_;  // one per cell, from the first column on
 };
 
-class XlsNumberRecord : public XlsCellRecord {
+class XlsNumberRecord final : public XlsCellRecord {
  public:
   XlsNumberRecord(std::uint16_t row, std::uint16_t column, double value);
   std::uint32_t Write(std::uint8_t* out) override;
@@ -68,7 +85,7 @@ class XlsNumberRecord : public XlsCellRecord {
   double value_;
 };
 
-class XlsLabelSstRecord : public XlsCellRecord {
+class XlsLabelSstRecord final : public XlsCellRecord {
  public:
   XlsLabelSstRecord(std::uint16_t row, std::uint16_t column, std::uint32_t string_index);
   std::uint32_t Write(std::uint8_t* out) override;

@@ -4,21 +4,19 @@
 
 #include "xls/byte_writer.h"
 
-std::uint8_t* XlsRecordData::Assign(std::uint32_t size) {
-  size_ = size;
-  if (size <= kInlineSize) {
-    std::memset(inline_, 0, kInlineSize);
-    heap_.clear();
-    return inline_;
-  }
-  heap_.assign(size, 0);
-  return heap_.data();
-}
-
 XlsRecord::XlsRecord(std::uint16_t type, std::uint32_t data_size)
     : type_(type), data_size_(data_size) {}
 
-std::uint8_t* XlsRecord::PrepareData() { return data_.Assign(DataSize()); }
+std::uint8_t* XlsRecord::PrepareData() {
+  data_.assign(DataSize(), 0);
+  return data_.data();
+}
+
+std::uint8_t* XlsRecord::PutHeader(std::uint8_t* out) {
+  put_u16_le(out, type_);
+  put_u16_le(out + 2, static_cast<std::uint16_t>(DataSize()));
+  return out + kRecordHeaderSize;
+}
 
 namespace {
 
@@ -34,7 +32,7 @@ std::uint8_t* PutPiece(std::uint8_t* out, std::uint16_t type, const std::uint8_t
 }  // namespace
 
 std::uint32_t XlsRecord::Write(std::uint8_t* out) {
-  const std::uint32_t size = data_.size();
+  const auto size = static_cast<std::uint32_t>(data_.size());
   const std::uint8_t* data = data_.data();
   std::uint8_t* p = out;
   if (split_points_.empty()) {
@@ -69,6 +67,5 @@ std::uint32_t XlsRecord::RecordSize() {
   } else if (data > kMaxRecordData) {
     pieces = (data + kMaxRecordData - 1) / kMaxRecordData;
   }
-  record_size_ = data + kRecordHeaderSize * pieces;
-  return record_size_;
+  return data + kRecordHeaderSize * pieces;
 }

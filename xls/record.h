@@ -12,23 +12,6 @@ inline constexpr std::uint32_t kMaxRecordData = 8224;
 inline constexpr std::uint16_t kContinueRecordType = 0x003C;
 inline constexpr std::uint32_t kRecordHeaderSize = 4;
 
-// A record's data bytes. The fixed records of a sheet are small and numerous, so up to
-// kInlineSize bytes live in the record itself; larger data go to the heap.
-class XlsRecordData {
- public:
-  static constexpr std::uint32_t kInlineSize = 20;
-
-  // Makes the buffer size bytes long, all zero, and returns its start.
-  std::uint8_t* Assign(std::uint32_t size);
-  const std::uint8_t* data() const { return size_ <= kInlineSize ? inline_ : heap_.data(); }
-  std::uint32_t size() const { return size_; }
-
- private:
-  std::uint32_t size_ = 0;
-  std::uint8_t inline_[kInlineSize] = {};
-  std::vector<std::uint8_t> heap_;
-};
-
 class XlsRecord {
  public:
   explicit XlsRecord(std::uint16_t type, std::uint32_t data_size = 0);
@@ -39,7 +22,8 @@ class XlsRecord {
   XlsRecord& operator=(XlsRecord&&) = default;
 
   // Writes the framed record at out (RecordSize() bytes free); returns the bytes written.
-  // Derived records size data_ to DataSize(), encode their fields, then call this.
+  // Derived records size data_ to DataSize(), encode their fields, then call this; records whose
+  // data always fit one piece may instead encode every byte straight behind PutHeader.
   virtual std::uint32_t Write(std::uint8_t* out);
   // Number of data bytes; fixed records return the size their constructor stored.
   virtual std::uint32_t DataSize();
@@ -52,11 +36,12 @@ class XlsRecord {
  protected:
   // Resizes the data buffer to DataSize() bytes and returns its start, ready for the fields.
   std::uint8_t* PrepareData();
+  // Writes the header of a one-piece record of DataSize() bytes at out; returns where its data go.
+  std::uint8_t* PutHeader(std::uint8_t* out);
 
   std::uint16_t type_;
-  XlsRecordData data_;
   std::uint32_t data_size_;
-  std::uint32_t record_size_ = kRecordHeaderSize;
+  std::vector<std::uint8_t> data_;
   std::vector<std::uint32_t> split_points_;  // ascending data offsets where a CONTINUE begins
 };
 

@@ -1,7 +1,8 @@
 // The order of a save: cells to records, sheet positions, row-block offsets, then one write of
 // the whole stream into a buffer of its exact size.
+#include <cstdlib>
 #include <limits>
-#include <new>
+#include <memory>
 #include <string_view>
 
 #include "xls/rk.h"
@@ -46,18 +47,34 @@ class XlsTextRegistrar {
   explicit XlsTextRegistrar(XlsSstRecord* sst) : sst_(sst) {}
 
   std::uint32_t Register(const XlsCell& cell) {
-    const std::size_t n = static_cast<std::size_t>(cell.TextLength());
-    if (cell.GetKind() == XlsCellKind::WideText) {
-      wide_.resize(n + 1);
-      cell.CopyWText(wide_.data());
-      return sst_->Register(std::u16string_view(wide_.data(), n));
+    if (cell.GetKind() == XlsCellKind::WideText) return sst_->Register(CopyWide(cell));
+    return sst_->Register(CopyNarrow(cell));
+  }
+
+  // Hints the lookups of a row's texts before they are registered, all at once.
+  void PrefetchRow(const XlsWorksheet& sheet, std::int32_t r) {
+    for (std::int32_t c = 0; c < sheet.ColumnCount(); ++c) {
+      const XlsCell& cell = *sheet.GetCell(r, c);
+      if (cell.GetKind() == XlsCellKind::Text) sst_->Prefetch(CopyNarrow(cell));
+      if (cell.GetKind() == XlsCellKind::WideText) sst_->Prefetch(CopyWide(cell));
     }
-    narrow_.resize(n + 1);
-    cell.CopyText(narrow_.data());
-    return sst_->Register(std::string_view(narrow_.data(), n));
   }
 
  private:
+  std::string_view CopyNarrow(const XlsCell& cell) {
+    const auto n = static_cast<std::size_t>(cell.TextLength());
+    narrow_.resize(n + 1);
+    cell.CopyText(narrow_.data());
+    return {narrow_.data(), n};
+  }
+
+  std::u16string_view CopyWide(const XlsCell& cell) {
+    const auto n = static_cast<std::size_t>(cell.TextLength());
+    wide_.resize(n + 1);
+    cell.CopyWText(wide_.data());
+    return {wide_.data(), n};
+  }
+
   XlsSstRecord* sst_;
   std::vector<char> narrow_;
   std::vector<char16_t> wide_;
@@ -66,9 +83,9 @@ class XlsTextRegistrar {
 namespace {
 
 // Appends the cell records of row r, column by column; runs of RK numbers of one form become one
-// MULRK.
+// MULRK. rks is room for the RK values of a run, reused from row to row.
 void AddRowCells(const XlsWorksheet& sheet, std::int32_t r, XlsTextRegistrar* texts,
-                 XlsRowBlock* block) {
+                 std::vector<std::uint32_t>* rks, XlsRowBlock* block) {
   const std::int32_t columns = sheet.ColumnCount();
   const auto row = static_cast<std::uint16_t>(r);
   std::int32_t c = 0;
@@ -78,37 +95,60 @@ void AddRowCells(const XlsWorksheet& sheet, std::int32_t r, XlsTextRegistrar* te
     const auto column = static_cast<std::uint16_t>(c);
     switch (form) {
       case CellForm::Blank:
-        block->AddCell(std::make_unique<XlsBlankRecord>(row, column));
+        block->AddCell(XlsCompactCellRecord::Blank(row, column));
         ++c;
         continue;
       case CellForm::Text:
-        block->AddCell(std::make_unique<XlsLabelSstRecord>(row, column, texts->Register(cell)));
+        block->AddCell(XlsCompactCellRecord::LabelSst(row, column, texts->Register(cell)));
         ++c;
         continue;
       case CellForm::Number:
-        block->AddCell(std::make_unique<XlsNumberRecord>(row, column, cell.GetDouble()));
+        block->AddCell(XlsCompactCellRecord::Number(row, column, cell.GetDouble()));
         ++c;
         continue;
       case CellForm::RkInteger:
       case CellForm::RkDouble:
         break;
     }
-    std::vector<std::uint32_t> rks{RkOf(cell, form)};
+    rks->clear();
+    rks->push_back(RkOf(cell, form));
     std::int32_t next = c + 1;
-    while (next < columns) {
+    for (; next < columns; ++next) {
       const XlsCell& following = *sheet.GetCell(r, next);
       if (FormOf(following) != form) break;
-      rks.push_back(RkOf(following, form));
-      ++next;
+      rks->push_back(RkOf(following, form));
     }
-    if (rks.size() == 1) {
-      block->AddCell(std::make_unique<XlsRkRecord>(row, column, rks[0]));
+    if (rks->size() == 1) {
+      block->AddCell(XlsCompactCellRecord::Rk(row, column, (*rks)[0]));
     } else {
-      block->AddCell(std::make_unique<XlsMulRkRecord>(row, column, std::move(rks)));
+      block->AddMulRk(row, column, rks->data(), rks->size());
     }
     c = next;
   }
 }
+
+// Makes room in the shared string table for every text cell of the workbook at once, so that
+// registering them never regrows it.
+void ReserveTexts(const std::vector<std::unique_ptr<XlsWorksheet>>& sheets, XlsSstRecord* sst) {
+  std::size_t texts = 0;
+  std::size_t wtexts = 0;
+  for (const auto& sheet : sheets) {
+    for (std::int32_t r = 0; r < sheet->RowCount(); ++r) {
+      for (std::int32_t c = 0; c < sheet->ColumnCount(); ++c) {
+        const XlsCellKind kind = sheet->GetCell(r, c)->GetKind();
+        texts += kind == XlsCellKind::Text ? 1 : 0;
+        wtexts += kind == XlsCellKind::WideText ? 1 : 0;
+      }
+    }
+  }
+  sst->Reserve(texts, wtexts);
+}
+
+// The save buffer, zero-filled: calloc hands out fresh pages already zero.
+struct FreeBuffer {
+  void operator()(std::uint8_t* p) const { std::free(p); }
+};
+using SaveBuffer = std::unique_ptr<std::uint8_t, FreeBuffer>;
 
 }  // namespace
 
@@ -133,15 +173,14 @@ bool XlsWorkbook::Save() {
   std::uint32_t total = 0;
   // Without a buffer nothing is written: closing the document drops its temporary file and the
   // path keeps what it had.
-  std::uint8_t* buffer = PrepareStream(&total) ? new (std::nothrow) std::uint8_t[total]() : nullptr;
+  SaveBuffer buffer;
+  if (PrepareStream(&total)) buffer.reset(static_cast<std::uint8_t*>(std::calloc(total, 1)));
   if (buffer == nullptr) {
     Close();
     return false;
   }
-  WriteRecords(buffer);
-  const std::int32_t result = WriteStream(kStreamName, buffer, total);
-  delete[] buffer;
-  return result == 1;
+  WriteRecords(buffer.get());
+  return WriteStream(kStreamName, buffer.get(), total) == 1;
 }
 
 bool XlsWorkbook::PrepareStream(std::uint32_t* total_size) {
@@ -157,6 +196,7 @@ bool XlsWorkbook::PrepareStream(std::uint32_t* total_size) {
 
 void XlsWorkbook::BuildRecords() {
   globals_.sst.Reset();
+  ReserveTexts(sheets_, &globals_.sst);
   sheet_records_.clear();
   sheet_records_.resize(sheets_.size());
   XlsTextRegistrar texts(&globals_.sst);
@@ -181,11 +221,13 @@ void XlsWorkbook::BuildSheetRecords(const XlsWorksheet& sheet, XlsTextRegistrar*
   records->dimensions.first_column = 0;
   records->dimensions.column_limit = static_cast<std::uint16_t>(columns);
   records->blocks.resize(block_count);
+  std::vector<std::uint32_t> rks;
   for (std::int32_t r = 0; r < rows; ++r) {
     XlsRowBlock& block = records->blocks[r / kRowsPerBlock];
     block.rows.emplace_back(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(columns));
     block.dbcell.row_offsets.push_back(0);
-    AddRowCells(sheet, r, texts, &block);
+    if (r + 1 < rows) texts->PrefetchRow(sheet, r + 1);
+    AddRowCells(sheet, r, texts, &rks, &block);
   }
 }
 
@@ -218,8 +260,8 @@ void XlsWorkbook::ComputeBlockOffsets(XlsSheetRecords* records, std::uint32_t po
     std::uint32_t w = rows - kRowRecordSize;
     std::size_t k = 0;
     for (std::size_t j = 0; j < block.rows.size(); ++j) {
-      while (k < block.cells.size() && block.cells[k]->Row() < block.rows[j].row) {
-        const std::uint32_t size = block.cells[k]->RecordSize();
+      while (k < block.cells.size() && block.cells[k].Row() < block.rows[j].row) {
+        const std::uint32_t size = block.cells[k].RecordSize();
         w += size;
         cells += size;
         ++k;
@@ -227,7 +269,7 @@ void XlsWorkbook::ComputeBlockOffsets(XlsSheetRecords* records, std::uint32_t po
       block.dbcell.row_offsets[j] = static_cast<std::uint16_t>(w);
       w = 0;
     }
-    for (; k < block.cells.size(); ++k) cells += block.cells[k]->RecordSize();
+    for (; k < block.cells.size(); ++k) cells += block.cells[k].RecordSize();
     p += rows + cells;
     records->index.dbcell_positions[b] = p;
     p += block.dbcell.RecordSize();

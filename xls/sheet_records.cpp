@@ -1,14 +1,6 @@
 #include "xls/sheet_records.h"
 
-#include <utility>
-
 #include "xls/byte_writer.h"
-
-namespace {
-
-constexpr std::size_t kCellListStep = 1000;
-
-}  // namespace
 
 XlsIndexRecord::XlsIndexRecord() : XlsRecord(0x020B, 16) {}
 
@@ -44,8 +36,9 @@ std::uint32_t XlsDimensionsRecord::Write(std::uint8_t* out) {
 XlsRowRecord::XlsRowRecord(std::uint16_t row_index, std::uint16_t limit)
     : XlsRecord(0x0208, 16), row(row_index), column_limit(limit) {}
 
+// A sheet has a ROW per row, so it encodes straight into the stream.
 std::uint32_t XlsRowRecord::Write(std::uint8_t* out) {
-  std::uint8_t* d = PrepareData();
+  std::uint8_t* d = PutHeader(out);
   put_u16_le(d, row);
   put_u16_le(d + 2, first_column);
   put_u16_le(d + 4, column_limit);
@@ -53,7 +46,7 @@ std::uint32_t XlsRowRecord::Write(std::uint8_t* out) {
   put_u16_le(d + 8, 0);
   put_u16_le(d + 10, 0);
   put_u32_le(d + 12, options);
-  return XlsRecord::Write(out);
+  return kRecordHeaderSize + data_size_;
 }
 
 XlsDbCellRecord::XlsDbCellRecord() : XlsRecord(0x00D7, 4) {}
@@ -63,11 +56,12 @@ std::uint32_t XlsDbCellRecord::DataSize() {
   return data_size_;
 }
 
+// At most 32 rows: one piece, encoded straight into the stream.
 std::uint32_t XlsDbCellRecord::Write(std::uint8_t* out) {
-  std::uint8_t* d = PrepareData();
+  std::uint8_t* d = PutHeader(out);
   put_u32_le(d, first_row_offset);
   for (std::size_t j = 0; j < row_offsets.size(); ++j) put_u16_le(d + 4 + 2 * j, row_offsets[j]);
-  return XlsRecord::Write(out);
+  return kRecordHeaderSize + data_size_;
 }
 
 // WINDOW2 (18 bytes): options | top row 0 | left column 0 | grid colour 64 | 0 (u16) |
@@ -89,7 +83,7 @@ std::uint32_t XlsRowBlock::RowsSize() {
 
 std::uint32_t XlsRowBlock::CellsSize() {
   std::uint32_t n = 0;
-  for (auto& cell : cells) n += cell->RecordSize();
+  for (const auto& cell : cells) n += cell.RecordSize();
   return n;
 }
 
@@ -98,15 +92,22 @@ std::uint32_t XlsRowBlock::RecordSize() { return RowsSize() + CellsSize() + dbce
 std::uint32_t XlsRowBlock::Write(std::uint8_t* out) {
   std::uint32_t n = 0;
   for (auto& row : rows) n += row.Write(out + n);
-  for (auto& cell : cells) n += cell->Write(out + n);
+  for (const auto& cell : cells) n += cell.Write(out + n, rk_values);
   n += dbcell.Write(out + n);
   return n;
 }
 
 // Room for 1000 cell records at first, then 1000 more each time the list is full, not doubling.
-void XlsRowBlock::AddCell(std::unique_ptr<XlsCellRecord> cell) {
+void XlsRowBlock::AddCell(const XlsCompactCellRecord& cell) {
   if (cells.size() == cells.capacity()) cells.reserve(cells.size() + kCellListStep);
-  cells.push_back(std::move(cell));
+  cells.push_back(cell);
+}
+
+void XlsRowBlock::AddMulRk(std::uint16_t row, std::uint16_t first_column, const std::uint32_t* rks,
+                           std::size_t count) {
+  const auto first = static_cast<std::uint32_t>(rk_values.size());
+  rk_values.insert(rk_values.end(), rks, rks + count);
+  AddCell(XlsCompactCellRecord::MulRk(row, first_column, first, static_cast<std::uint16_t>(count)));
 }
 
 std::uint32_t XlsSheetRecords::HeadSize() {

@@ -3,15 +3,17 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "xls/cell_records.h"
+#include "xls/compact_cell_record.h"
 #include "xls/globals_records.h"
 #include "xls/record.h"
 
 inline constexpr std::uint32_t kRowsPerBlock = 32;
 inline constexpr std::uint16_t kWindow2Selected = 0x0200;
+// A row block's cell-record list grows in steps of this many entries, not by doubling.
+inline constexpr std::size_t kCellListStep = 1000;
 
 // Rows and stream positions of the row blocks' DBCELL records (16 data bytes + 4 per block):
 //   reserved (u32) | first row (u32) | last row + 1 (u32) | reserved (u32) | DBCELL positions
@@ -83,11 +85,15 @@ class XlsRowBlock {
   // Sizes of the ROW records and of the cell records: the block without its DBCELL.
   std::uint32_t RowsSize();
   std::uint32_t CellsSize();
-  // Appends a cell record, growing the list's room in steps of exactly 1000 entries.
-  void AddCell(std::unique_ptr<XlsCellRecord> cell);
+  // Appends a cell record, growing the list's room in steps of exactly kCellListStep entries.
+  void AddCell(const XlsCompactCellRecord& cell);
+  // Appends a MULRK of row over these RK values, from first_column on (count >= 2).
+  void AddMulRk(std::uint16_t row, std::uint16_t first_column, const std::uint32_t* rks,
+                std::size_t count);
 
   std::vector<XlsRowRecord> rows;
-  std::vector<std::unique_ptr<XlsCellRecord>> cells;
+  std::vector<XlsCompactCellRecord> cells;  // owned by value, in row-major order
+  std::vector<std::uint32_t> rk_values;     // the RK values of the block's MULRK records
   XlsDbCellRecord dbcell;
 };
 

@@ -9,6 +9,49 @@ constexpr std::uint32_t kStringHeaderSize = 3;  // character count, option flags
 // A piece ends before an entry when less room than this is left in it.
 constexpr std::uint32_t kMinRoomForCut = 12;
 
+// Places the data bytes straight into the stream, each piece behind its own record header: data
+// offset q of piece k lands behind k + 1 headers. Every write must lie within the current piece.
+class XlsPieceCursor {
+ public:
+  XlsPieceCursor(std::uint8_t* out, std::uint16_t type, std::uint32_t size,
+                 const std::vector<std::uint32_t>& splits)
+      : out_(out), size_(size), splits_(splits) {
+    PutHeader(out, type, 0);
+    base_ = out + kRecordHeaderSize;
+  }
+
+  std::uint8_t* At(std::uint32_t q) const { return base_ + q; }
+  bool NextSplitBefore(std::uint32_t end) const {
+    return next_ < splits_.size() && splits_[next_] < end;
+  }
+  std::uint32_t NextSplit() const { return splits_[next_]; }
+  void StartPiecesUpTo(std::uint32_t q) {
+    while (NextSplitBefore(q + 1)) StartPiece();
+  }
+  // Writes the CONTINUE header of the piece that begins at the next split point.
+  void StartPiece() {
+    const std::uint32_t start = splits_[next_++];
+    PutHeader(base_ + start, kContinueRecordType, start);
+    base_ += kRecordHeaderSize;
+  }
+  // Bytes written in all.
+  std::uint32_t End() const { return static_cast<std::uint32_t>(base_ + size_ - out_); }
+
+ private:
+  // A header whose length runs from start to the next split point or the end of the data.
+  void PutHeader(std::uint8_t* at, std::uint16_t type, std::uint32_t start) const {
+    const std::uint32_t end = next_ < splits_.size() ? splits_[next_] : size_;
+    put_u16_le(at, type);
+    put_u16_le(at + 2, static_cast<std::uint16_t>(end - start));
+  }
+
+  std::uint8_t* out_;
+  std::uint8_t* base_ = nullptr;
+  std::uint32_t size_;
+  const std::vector<std::uint32_t>& splits_;
+  std::size_t next_ = 0;  // first split point whose piece has not begun
+};
+
 }  // namespace
 
 XlsSstRecord::XlsSstRecord() : XlsRecord(0x00FC, kSstHeaderSize) {}
@@ -19,6 +62,12 @@ void XlsSstRecord::Reset() {
   split_points_.clear();
   text_index_.Clear();
   wtext_index_.Clear();
+}
+
+void XlsSstRecord::Reserve(std::size_t text_cells, std::size_t wtext_cells) {
+  entries_.reserve(text_cells + wtext_cells);
+  text_index_.Reserve(text_cells);
+  wtext_index_.Reserve(wtext_cells);
 }
 
 std::uint32_t XlsSstRecord::Register(std::string_view text) {
@@ -43,6 +92,14 @@ std::uint32_t XlsSstRecord::Register(std::u16string_view text) {
   entries_.emplace_back().Set(text);
   wtext_index_.Add(text, entry);
   return entry;
+}
+
+void XlsSstRecord::Prefetch(std::string_view text) const {
+  text_index_.Prefetch(text.substr(0, XlsLongString::kMaxCount));
+}
+
+void XlsSstRecord::Prefetch(std::u16string_view text) const {
+  wtext_index_.Prefetch(text.substr(0, XlsLongString::kMaxCount));
 }
 
 void XlsSstRecord::ReleaseLookups() {
@@ -93,32 +150,31 @@ std::uint32_t XlsSstRecord::DataSize() {
 }
 
 std::uint32_t XlsSstRecord::Write(std::uint8_t* out) {
-  std::uint8_t* d = PrepareData();
-  put_u32_le(d, total_count_);
-  put_u32_le(d + 4, UniqueCount());
+  XlsPieceCursor piece(out, type_, DataSize(), split_points_);
+  put_u32_le(piece.At(0), total_count_);
+  put_u32_le(piece.At(4), UniqueCount());
   std::uint32_t q = kSstHeaderSize;
-  std::size_t next = 0;  // first split point not yet passed
   for (const XlsLongString& entry : entries_) {
     // A split point at the start of an entry needs no extra byte.
-    while (next < split_points_.size() && split_points_[next] <= q) ++next;
-    put_u16_le(d + q, static_cast<std::uint16_t>(entry.Count()));
-    put_u8(d + q + 2, entry.Flags());
+    piece.StartPiecesUpTo(q);
+    put_u16_le(piece.At(q), static_cast<std::uint16_t>(entry.Count()));
+    put_u8(piece.At(q + 2), entry.Flags());
     q += kStringHeaderSize;
     std::uint32_t done = 0;
     std::uint32_t left = entry.CharacterBytes();
     // Every split point strictly inside the characters gets the option flags byte.
-    while (next < split_points_.size() && split_points_[next] < q + left) {
-      const std::uint32_t before = split_points_[next] - q;
-      entry.WriteCharacterBytes(d + q, done, before);
+    while (piece.NextSplitBefore(q + left)) {
+      const std::uint32_t before = piece.NextSplit() - q;
+      entry.WriteCharacterBytes(piece.At(q), done, before);
       done += before;
       left -= before;
       q += before;
-      put_u8(d + q, entry.Flags());
+      piece.StartPiece();
+      put_u8(piece.At(q), entry.Flags());
       ++q;
-      ++next;
     }
-    entry.WriteCharacterBytes(d + q, done, left);
+    entry.WriteCharacterBytes(piece.At(q), done, left);
     q += left;
   }
-  return XlsRecord::Write(out);
+  return piece.End();
 }

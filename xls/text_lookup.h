@@ -27,11 +27,28 @@ class XlsTextLookup {
     }
   }
 
+  // Starts loading the part of the table where Find(text) will look, so that a run of lookups
+  // waits for memory once instead of once each.
+  void Prefetch(std::basic_string_view<Char> text) const {
+    if (slots_.empty()) return;
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(&slots_[Hash(text) & Mask()]);
+#endif
+  }
+
   // Records that entry holds text, which Find did not find.
   void Add(std::basic_string_view<Char> text, std::uint32_t entry) {
-    if (2 * (count_ + 1) > slots_.size()) Grow();
+    if (4 * (count_ + 1) > 3 * slots_.size()) Grow();
     Place({Hash(text), entry});
     ++count_;
+  }
+
+  // Makes room for count texts at once, so that adding them never rehashes.
+  void Reserve(std::size_t count) {
+    if (count == 0) return;
+    std::size_t size = 64;
+    while (3 * size < 4 * count) size *= 2;
+    if (size > slots_.size()) Resize(size);
   }
 
   void Clear() {
@@ -59,7 +76,8 @@ class XlsTextLookup {
     slots_[i] = slot;
   }
 
-  // The table stays a power of two in size and at most half full.
+  // The table stays a power of two in size and at most three quarters full: linear probing stays
+  // within a cache line or two, and a smaller table misses the cache less often.
   void Grow() { Resize(slots_.empty() ? 64 : 2 * slots_.size()); }
 
   void Resize(std::size_t size) {

@@ -20,7 +20,11 @@ XlsCell* XlsWorksheet::CellAt(std::int32_t row, std::int32_t column) {
     column_count_ = column + 1;
     for (auto& cells : rows_) cells.resize(column_count_);
   }
-  if (row >= RowCount()) rows_.resize(row + 1, std::vector<XlsCell>(column_count_));
+  if (row >= RowCount()) {
+    const std::size_t first_new = rows_.size();
+    rows_.resize(static_cast<std::size_t>(row) + 1);
+    for (std::size_t r = first_new; r < rows_.size(); ++r) rows_[r].resize(column_count_);
+  }
   return &rows_[row][column];
 }
 

@@ -244,4 +244,27 @@ TEST(SstTest, ManyMixedEntriesReadBack) {
   EXPECT_TRUE(d.entries == expected);
 }
 
+// Room made in advance and lookahead hints change nothing: every text gets the index of its
+// first occurrence, across many repeats and both forms, and the table regrows when the room
+// given was too small.
+TEST(SstTest, ReservedTableGivesTheSameIndices) {
+  for (std::size_t room : {0u, 10u, 40000u}) {
+    XlsSstRecord plain;
+    XlsSstRecord reserved;
+    reserved.Reserve(room, room / 2);
+    for (int i = 0; i < 30000; ++i) {
+      const std::string s = "k" + std::to_string((i * 7919) % 9000);
+      const std::string digits = std::to_string(i % 700);
+      const std::u16string w = u"w" + std::u16string(digits.begin(), digits.end());
+      reserved.Prefetch(std::string_view(s));
+      reserved.Prefetch(std::u16string_view(w));
+      ASSERT_EQ(reserved.Register(std::string_view(s)), plain.Register(std::string_view(s)));
+      ASSERT_EQ(reserved.Register(std::u16string_view(w)), plain.Register(std::u16string_view(w)));
+    }
+    EXPECT_EQ(reserved.UniqueCount(), 9000u + 700u) << room;
+    EXPECT_EQ(reserved.TotalCount(), 60000u);
+    EXPECT_TRUE(Decode(Pieces(reserved)).entries == Decode(Pieces(plain)).entries);
+  }
+}
+
 }  // namespace
