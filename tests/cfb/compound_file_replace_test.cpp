@@ -15,6 +15,7 @@
 #include "tests/cfb/cfb_reader.h"
 #include "tests/cfb/pattern_bytes.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/unprivileged.h"
 #include "xls/compound_file.h"
 
 namespace {
@@ -137,19 +138,6 @@ TEST(CompoundFileReplace, CreateRefusesWhatItMayNotReplace) {
   EXPECT_EQ(ReadWholeFile(folder.Path("dir/inside")), Bytes(3, 'i'));
   EXPECT_EQ(ReadWholeFile(folder.Path("plain")), Bytes(3, 'p'));
   EXPECT_FALSE(std::filesystem::exists(folder.Path("nowhere")));
-}
-
-// Runs body in a child process that, when the tests run as root, first becomes "nobody",
-// so that permissions apply. Returns the child's exit status.
-int RunUnprivileged(const std::function<int()>& body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
 }
 
 TEST(CompoundFileReplace, ReadOnlyFileOrFolderIsLeftAlone) {

@@ -11,6 +11,7 @@
 #include "tests/cli/program_run.h"
 #include "tests/export/dumped_workbook.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/unprivileged.h"
 #include "tools/rdt_builder.h"
 
 namespace {
@@ -278,15 +279,24 @@ TEST_F(CommandLine, AFailedWriteNamesThePathAndTheReason) {
 }
 
 TEST_F(CommandLine, AnUnwritableFolderIsNamedAsSuch) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write into any folder";
   Codeplug("club.rdt");
   std::filesystem::create_directory(work_.Path("locked"));
+  std::filesystem::create_directory(work_.Path("open"));
+  // Everyone may read the codeplug and write the logs and "open"; nobody may write "locked".
+  for (const std::string& folder : {work_.Path(), logs_.Path(), work_.Path("open")})
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
   std::filesystem::permissions(work_.Path("locked"), std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::owner_exec);
-  const ProgramRun run = Run({"-o", "locked", "club.rdt"});
+                                                         std::filesystem::perms::owner_exec |
+                                                         std::filesystem::perms::others_read |
+                                                         std::filesystem::perms::others_exec);
+  // Runs as "nobody" when the tests run as root, who may write into any folder.
+  EXPECT_EQ(RunUnprivileged([&] { return Run({"-o", "open", "club.rdt"}).status; }), 0);
+  const int status = RunUnprivileged([&] { return Run({"-o", "locked", "club.rdt"}).status; });
+  const std::string err = ReadFileText(logs_.Path("stderr.txt"));
   std::filesystem::permissions(work_.Path("locked"), std::filesystem::perms::owner_all);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(Contains(run.err, "the folder locked is not writable")) << run.err;
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(Contains(err, "the folder locked is not writable")) << err;
+  EXPECT_EQ(FilesIn(work_.Path("locked")), std::vector<std::string>{});
 }
 
 TEST_F(CommandLine, SeveralInputsGoOnAfterAFailure) {

@@ -13,6 +13,7 @@
 
 #include "codeplug/codeplug.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/unprivileged.h"
 #include "tools/rdt_builder.h"
 
 namespace {
@@ -109,10 +110,18 @@ TEST_F(ImageFileTest, AFifoIsRejectedWithoutBlocking) {
 }
 
 TEST_F(ImageFileTest, AnUnreadableFileIsRejected) {
-  std::string path = dir.Write("locked.rdt", good);
-  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-  if (::access(path.c_str(), R_OK) == 0) GTEST_SKIP() << "running with rights that read anyway";
-  EXPECT_FALSE(plug->LoadFile(path.c_str()));
+  std::string locked = dir.Write("locked.rdt", good);
+  std::string readable = dir.Write("readable.rdt", good);
+  ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+  ASSERT_EQ(::chmod(readable.c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+  // 1: the unreadable file was rejected while the readable one beside it loaded.
+  const int status = RunUnprivileged([&] {
+    CCodeplug codeplug;
+    if (codeplug.LoadFile(locked.c_str())) return 2;
+    return codeplug.LoadFile(readable.c_str()) ? 1 : 3;
+  });
+  EXPECT_EQ(status, 1);
 }
 
 TEST_F(ImageFileTest, RadioNameAndIdNeedALoadedImage) {
