@@ -161,5 +161,8 @@ const char* UsageText() {
          "  -V, --version         print the version and exit\n"
          "\n"
          "Exit status: 0 when every FILE was converted, 1 when any failed,\n"
-         "2 for a usage error.\n";
+         "2 for a usage error.\n"
+         "\n"
+         "Without arguments, or as VarnokDataExporter --open [FILE.rdt], the program\n"
+         "opens its window instead (on a desktop), with FILE.rdt loaded when given.\n";
 }
