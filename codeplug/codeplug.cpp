@@ -49,7 +49,9 @@ long ReadFully(int fd, std::uint8_t* dst, std::size_t size) {
 
 CCodeplug::CCodeplug() : m_nLoaded(0) {}
 
-CCodeplug::~CCodeplug() {
+CCodeplug::~CCodeplug() { DeleteAllRecords(); }
+
+void CCodeplug::DeleteAllRecords() {
   m_contacts.DeleteAll();
   m_emergencySystems.DeleteAll();
   m_named64s.DeleteAll();

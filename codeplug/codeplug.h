@@ -68,6 +68,9 @@ class CCodeplug {
   CRecordList<CGroupListRecord>& GroupLists() { return m_groupLists; }
 
  private:
+  // Frees every decoded record of the six lists.
+  void DeleteAllRecords();
+
   std::uint8_t m_image[kImageSize];
   std::int32_t m_nLoaded;
   CRecordList<CContactRecord> m_contacts;

@@ -28,12 +28,7 @@ void LoadTable(CRecordList<Record>& list, int max, Position position, EndTest is
 
 bool CCodeplug::LoadTables() {
   if (!IsLoaded()) return false;
-  m_contacts.DeleteAll();
-  m_emergencySystems.DeleteAll();
-  m_named64s.DeleteAll();
-  m_scanLists.DeleteAll();
-  m_channels.DeleteAll();
-  m_groupLists.DeleteAll();
+  DeleteAllRecords();
 
   LoadTable(
       m_contacts, kMaxContacts, [this](int i) { return ContactPosition(i); },
