@@ -19,7 +19,9 @@ int RunCommandLine(int argc, char** argv) {
       std::fputs(UsageText(), stdout);
       return 0;
     case CliRequest::Version:
-      std::printf("%s %s\n", kProgramName, kVersionText);
+      // The version line, then the texts of the program's version information.
+      std::printf("%s %s\n%s, %s (file version %s, product version %s)\n", kProgramName,
+                  kVersionText, kProductName, kFileDescription, kFileVersion, kProductVersion);
       return 0;
     case CliRequest::UsageError:
       std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName,

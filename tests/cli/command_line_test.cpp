@@ -375,7 +375,10 @@ TEST_F(CommandLine, HelpAndVersion) {
   for (const Args& args : std::vector<Args>{{"--version"}, {"-V"}, {"-V", "club.rdt"}}) {
     const ProgramRun run = Run(args);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "VarnokDataExporter 1.0.0.1\n");
+    EXPECT_EQ(run.out,
+              "VarnokDataExporter 1.0.0.1\n"
+              "VarnokDataExporter Application, VarnokDataExporter MFC Application (file version "
+              "1, 0, 0, 1, product version 1, 0, 0, 1)\n");
     EXPECT_EQ(run.err, "");
   }
 }

@@ -229,7 +229,7 @@ check_package_version() {
   unpack_package
   local out
   out=$(run_bare --version) || fail "--version exited with $?"
-  [ "$out" = "VarnokDataExporter 1.0.0.1" ] || fail "--version printed '$out'"
+  [ "${out%%$'\n'*}" = "VarnokDataExporter 1.0.0.1" ] || fail "--version printed '$out'"
   # The Qt libraries come from the system, not from the unpacked tree.
   if env -i ldd "$installed_exe" | grep -F "$root"; then
     fail "the installed executable loads libraries from its own tree"
