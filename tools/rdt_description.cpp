@@ -83,8 +83,10 @@ bool ParseUnsigned(const std::string& s, unsigned long max, unsigned long* out) 
   return true;
 }
 
-// UTF-8 text to Latin-1 bytes of at most 16 characters, as a record name holds them.
-bool ParseName(const std::string& utf8, std::string* out, std::string* error) {
+// UTF-8 text to Latin-1 bytes of at most 16 characters, as a record name holds them. Only the
+// radio name may be empty: an empty record name would end its table.
+bool ParseName(const std::string& utf8, std::string* out, std::string* error,
+               bool mayBeEmpty = false) {
   out->clear();
   for (std::size_t i = 0; i < utf8.size();) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);
@@ -105,7 +107,7 @@ bool ParseName(const std::string& utf8, std::string* out, std::string* error) {
       return false;
     }
   }
-  if (out->empty()) {
+  if (out->empty() && !mayBeEmpty) {
     *error = "a name must not be empty (an empty name ends its table)";
     return false;
   }
@@ -246,7 +248,7 @@ bool ParseRadio(const Line& line, Description* d, std::string* error) {
   if (!Require(line, "name", error) || !Require(line, "id", error)) return false;
   for (const Field& f : line.fields) {
     if (f.key == "name") {
-      if (!ParseName(f.value, &d->radioName, error)) return false;
+      if (!ParseName(f.value, &d->radioName, error, true)) return false;
     } else if (f.key == "id") {
       if (!ParseSmall(f.value, 0xFFFFFF, &d->radioId)) return BadValue(f, error);
     } else {

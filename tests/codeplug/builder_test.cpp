@@ -279,6 +279,23 @@ TEST(Builder, ParseDescriptionErrorsNameTheLine) {
   }
 }
 
+// A radio may carry no name; it then loads with the empty text as its name.
+TEST(Builder, AnEmptyRadioNameIsAllowed) {
+  rdt::Description d;
+  std::string error;
+  ASSERT_TRUE(rdt::ParseDescription("radio name=\"\" id=7\ncontact name=A id=1\n", &d, &error))
+      << error;
+  EXPECT_EQ(d.radioName, "");
+  ScratchFolder dir;
+  const std::string path = dir.Path("nameless.rdt");
+  ASSERT_TRUE(rdt::WriteRdtFile(path, d, &error)) << error;
+  auto plug = std::make_unique<CCodeplug>();
+  ASSERT_TRUE(plug->LoadFile(path.c_str()));
+  char name[17] = "not cleared";
+  EXPECT_STREQ(plug->GetRadioName(name), "");
+  EXPECT_EQ(plug->GetRadioId(), 7u);
+}
+
 TEST(Builder, ParseDescriptionRefusesMoreRecordsThanATableHolds) {
   struct Case {
     std::string line;
