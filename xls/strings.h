@@ -12,44 +12,33 @@
 inline constexpr std::uint8_t kStringFlagsCompressed = 0x00;
 inline constexpr std::uint8_t kStringFlagsUtf16 = 0x01;
 
-class XlsShortString {
+// The text both string forms carry: an 8-bit form and a UTF-16 form, of which the option flags
+// select one, each cut to at most kMaxCount characters.
+template <std::size_t kMax>
+class XlsStringText {
  public:
-  static constexpr std::size_t kMaxCount = 255;
+  static constexpr std::size_t kMaxCount = kMax;
 
-  void Set(std::string_view text);     // selects the 8-bit form
-  void Set(std::u16string_view text);  // selects the UTF-16 form
+  void Set(std::string_view text) {  // selects the 8-bit form, flags 0x00
+    text_.assign(text.substr(0, kMaxCount));
+    wtext_.clear();
+    flags_ = kStringFlagsCompressed;
+  }
+  void Set(std::u16string_view text) {  // selects the UTF-16 form, flags 0x01
+    wtext_.assign(text.substr(0, kMaxCount));
+    text_.clear();
+    flags_ = kStringFlagsUtf16;
+  }
 
   std::uint8_t Flags() const { return flags_; }
   const std::string& Text() const { return text_; }
   const std::u16string& WText() const { return wtext_; }
   bool IsUtf16() const { return (flags_ & kStringFlagsUtf16) != 0; }
   std::size_t Count() const { return IsUtf16() ? wtext_.size() : text_.size(); }
-  std::uint32_t Size() const;
-  // Writes Size() bytes at out and returns the position after them.
-  std::uint8_t* Write(std::uint8_t* out) const;
-
- private:
-  std::uint8_t flags_ = kStringFlagsCompressed;
-  std::string text_;
-  std::u16string wtext_;
-};
-
-class XlsLongString {
- public:
-  static constexpr std::size_t kMaxCount = 65535;
-
-  void Set(std::string_view text);     // flags 0x00
-  void Set(std::u16string_view text);  // flags 0x01
-
-  std::uint8_t Flags() const { return flags_; }
-  const std::string& Text() const { return text_; }
-  const std::u16string& WText() const { return wtext_; }
-  bool IsUtf16() const { return (flags_ & kStringFlagsUtf16) != 0; }
-  std::size_t Count() const { return IsUtf16() ? wtext_.size() : text_.size(); }
-  // Bytes of the characters alone, without the 3-byte header.
-  std::uint32_t CharacterBytes() const;
-  std::uint32_t Size() const { return 3 + CharacterBytes(); }
-  std::uint8_t* Write(std::uint8_t* out) const;
+  // Bytes of the characters alone, without the header.
+  std::uint32_t CharacterBytes() const {
+    return static_cast<std::uint32_t>(IsUtf16() ? 2 * wtext_.size() : text_.size());
+  }
   // Writes count character bytes starting at byte first of the characters (both even for UTF-16,
   // so whole units move) and returns the position after them.
   std::uint8_t* WriteCharacterBytes(std::uint8_t* out, std::uint32_t first,
@@ -59,4 +48,19 @@ class XlsLongString {
   std::uint8_t flags_ = kStringFlagsCompressed;
   std::string text_;
   std::u16string wtext_;
+};
+
+// Font and sheet names.
+class XlsShortString : public XlsStringText<255> {
+ public:
+  std::uint32_t Size() const { return 2 + CharacterBytes(); }
+  // Writes Size() bytes at out and returns the position after them.
+  std::uint8_t* Write(std::uint8_t* out) const;
+};
+
+// Entries of the shared string table.
+class XlsLongString : public XlsStringText<65535> {
+ public:
+  std::uint32_t Size() const { return 3 + CharacterBytes(); }
+  std::uint8_t* Write(std::uint8_t* out) const;
 };
