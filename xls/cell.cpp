@@ -1,6 +1,7 @@
 #include "xls/cell.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -13,18 +14,91 @@ std::size_t BoundedLength(const Char* text) {
   return n;
 }
 
+template <typename T>
+T Load(const std::uint8_t* at) {
+  T v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+
+template <typename T>
+void Store(std::uint8_t* at, T v) {
+  std::memcpy(at, &v, sizeof v);
+}
+
 }  // namespace
+
+XlsCell::XlsCell(const XlsCell& other) { CopyFrom(other); }
+
+XlsCell& XlsCell::operator=(const XlsCell& other) {
+  if (this != &other) {
+    Clear();
+    CopyFrom(other);
+  }
+  return *this;
+}
+
+// Takes the other's value as it is, heap block included, and leaves the other empty.
+XlsCell::XlsCell(XlsCell&& other) noexcept
+    : kind_(other.kind_), inline_bytes_(other.inline_bytes_) {
+  std::memcpy(value_, other.value_, kInlineBytes);
+  other.kind_ = XlsCellKind::Empty;
+}
+
+XlsCell& XlsCell::operator=(XlsCell&& other) noexcept {
+  if (this != &other) {
+    Clear();
+    kind_ = other.kind_;
+    inline_bytes_ = other.inline_bytes_;
+    std::memcpy(value_, other.value_, kInlineBytes);
+    other.kind_ = XlsCellKind::Empty;
+  }
+  return *this;
+}
+
+void XlsCell::CopyFrom(const XlsCell& other) {
+  if (!other.OnHeap()) {
+    kind_ = other.kind_;
+    inline_bytes_ = other.inline_bytes_;
+    std::memcpy(value_, other.value_, kInlineBytes);
+    return;
+  }
+  const std::uint8_t* bytes = other.TextData();
+  StoreText(other.kind_, other.TextBytes(),
+            [&](std::uint8_t* out) { std::memcpy(out, bytes, other.TextBytes()); });
+}
+
+template <typename Fill>
+void XlsCell::StoreText(XlsCellKind kind, std::size_t count, const Fill& fill) {
+  // Filled before the old text goes, so that a copy from this very cell stays intact. The staging
+  // room is a whole cell wide, so that a vectorised fill never looks like an overrun.
+  if (count <= kInlineBytes) {
+    alignas(16) std::uint8_t staged[sizeof(XlsCell)] = {};
+    fill(staged);
+    Clear();
+    std::memcpy(value_, staged, kInlineBytes);
+    inline_bytes_ = static_cast<std::uint8_t>(count);
+  } else {
+    auto* block = new std::uint8_t[count];
+    fill(block);
+    Clear();
+    Store(value_ + kWordAt, static_cast<std::uint32_t>(count));
+    Store(value_ + kWideAt, block);
+    inline_bytes_ = 0;
+  }
+  kind_ = kind;
+}
 
 void XlsCell::SetInt(std::int32_t value) {
   Clear();
   kind_ = XlsCellKind::Integer;
-  integer_ = value;
+  Store(value_ + kWordAt, value);
 }
 
 void XlsCell::SetDouble(double value) {
   Clear();
   kind_ = XlsCellKind::Double;
-  float_ = value;
+  Store(value_ + kWideAt, value);
 }
 
 void XlsCell::SetText(const char* text) {
@@ -33,8 +107,10 @@ void XlsCell::SetText(const char* text) {
     Clear();
     return;
   }
-  text_.Assign(text, n);
-  kind_ = XlsCellKind::Text;
+  StoreText(XlsCellKind::Text, n + 1, [&](std::uint8_t* out) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(text[i]);
+    out[n] = 0;
+  });
 }
 
 void XlsCell::SetWText(const char16_t* text) {
@@ -43,20 +119,38 @@ void XlsCell::SetWText(const char16_t* text) {
     Clear();
     return;
   }
-  text_.Assign(text, n);
-  kind_ = XlsCellKind::WideText;
+  StoreText(XlsCellKind::WideText, 2 * (n + 1), [&](std::uint8_t* out) {
+    for (std::size_t i = 0; i < n; ++i) {
+      out[2 * i] = static_cast<std::uint8_t>(text[i] & 0xFF);
+      out[2 * i + 1] = static_cast<std::uint8_t>(text[i] >> 8);
+    }
+    out[2 * n] = 0;
+    out[2 * n + 1] = 0;
+  });
 }
 
 void XlsCell::Clear() {
+  if (OnHeap()) delete[] Load<std::uint8_t*>(value_ + kWideAt);
   kind_ = XlsCellKind::Empty;
-  text_.Clear();
+  inline_bytes_ = 0;
+  std::memset(value_, 0, kInlineBytes);
+}
+
+std::size_t XlsCell::TextBytes() const {
+  if (!HasText()) return 0;
+  return inline_bytes_ != 0 ? inline_bytes_ : Load<std::uint32_t>(value_ + kWordAt);
+}
+
+const std::uint8_t* XlsCell::TextData() const {
+  return OnHeap() ? Load<const std::uint8_t*>(value_ + kWideAt) : value_;
 }
 
 std::int32_t XlsCell::GetInt() const {
-  if (kind_ == XlsCellKind::Integer) return integer_;
-  if (kind_ != XlsCellKind::Double || std::isnan(float_)) return 0;
+  if (kind_ == XlsCellKind::Integer) return Load<std::int32_t>(value_ + kWordAt);
+  const double f = GetDouble();
+  if (kind_ != XlsCellKind::Double || std::isnan(f)) return 0;
   // Truncated toward zero; values beyond the 32-bit range saturate instead of being undefined.
-  const double t = std::trunc(float_);
+  const double t = std::trunc(f);
   if (t <= std::numeric_limits<std::int32_t>::min())
     return std::numeric_limits<std::int32_t>::min();
   if (t >= std::numeric_limits<std::int32_t>::max())
@@ -65,13 +159,13 @@ std::int32_t XlsCell::GetInt() const {
 }
 
 double XlsCell::GetDouble() const {
-  if (kind_ == XlsCellKind::Double) return float_;
-  if (kind_ == XlsCellKind::Integer) return integer_;
+  if (kind_ == XlsCellKind::Double) return Load<double>(value_ + kWideAt);
+  if (kind_ == XlsCellKind::Integer) return Load<std::int32_t>(value_ + kWordAt);
   return 0.0;
 }
 
 std::int32_t XlsCell::TextLength() const {
-  const auto bytes = static_cast<std::int32_t>(text_.ByteCount());
+  const auto bytes = static_cast<std::int32_t>(TextBytes());
   if (kind_ == XlsCellKind::Text) return bytes - 1;
   if (kind_ == XlsCellKind::WideText) return bytes / 2 - 1;
   return 0;
@@ -79,12 +173,16 @@ std::int32_t XlsCell::TextLength() const {
 
 bool XlsCell::CopyText(char* out) const {
   if (kind_ != XlsCellKind::Text || out == nullptr) return false;
-  text_.CopyTo(out);
+  const std::uint8_t* bytes = TextData();
+  for (std::size_t i = 0, n = TextBytes(); i < n; ++i) out[i] = static_cast<char>(bytes[i]);
   return true;
 }
 
 bool XlsCell::CopyWText(char16_t* out) const {
   if (kind_ != XlsCellKind::WideText || out == nullptr) return false;
-  text_.CopyTo(out);
+  const std::uint8_t* bytes = TextData();
+  for (std::size_t i = 0, n = TextBytes() / 2; i < n; ++i) {
+    out[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  }
   return true;
 }

@@ -1,18 +1,30 @@
 // One cell of a worksheet grid: empty, a number, or a text in 8-bit or UTF-16 form.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-#include "xls/cell_text.h"
-
-enum class XlsCellKind { Empty, Integer, Double, Text, WideText };
+enum class XlsCellKind : std::uint8_t { Empty, Integer, Double, Text, WideText };
 
 // Longest text a cell keeps, in bytes or UTF-16 units: the shared string table counts characters
 // in 16 bits, so longer texts are cut here, and every later stage sees the length it writes.
 inline constexpr std::int32_t kXlsMaxCellText = 65535;
 
+// A full sheet holds 16.7 million cells, so a cell is 16 bytes: its kind, then one value that
+// shares the same bytes. A text of up to kInlineBytes bytes (terminating zero included; UTF-16
+// units take two bytes each, low byte first) lives in the cell itself; a longer one in a heap
+// block that the cell owns, its byte count and address kept in the cell.
 class XlsCell {
  public:
+  static constexpr std::size_t kInlineBytes = 14;
+
+  XlsCell() = default;
+  ~XlsCell() { Clear(); }
+  XlsCell(const XlsCell& other);
+  XlsCell& operator=(const XlsCell& other);
+  XlsCell(XlsCell&& other) noexcept;
+  XlsCell& operator=(XlsCell&& other) noexcept;
+
   void SetInt(std::int32_t value);
   void SetDouble(double value);
   // An empty (or null) text clears the cell; a longer text than kXlsMaxCellText is cut.
@@ -31,10 +43,23 @@ class XlsCell {
   bool CopyWText(char16_t* out) const;
 
  private:
+  // Where each value sits in value_: the integer at 2, the double and the heap address at 6, the
+  // heap block's byte count at 2; an inline text from 0.
+  static constexpr std::size_t kWordAt = 2;
+  static constexpr std::size_t kWideAt = 6;
+
+  bool HasText() const { return kind_ == XlsCellKind::Text || kind_ == XlsCellKind::WideText; }
+  bool OnHeap() const { return HasText() && inline_bytes_ == 0; }
+  std::size_t TextBytes() const;
+  const std::uint8_t* TextData() const;
+  // Stores count bytes that fill(destination) writes as the text of kind.
+  template <typename Fill>
+  void StoreText(XlsCellKind kind, std::size_t count, const Fill& fill);
+  void CopyFrom(const XlsCell& other);
+
   XlsCellKind kind_ = XlsCellKind::Empty;
-  std::int32_t integer_ = 0;
-  double float_ = 0.0;
-  // The text of a Text or WideText cell with its terminating zero; empty for other kinds, so at
-  // most one form is ever held.
-  XlsCellText text_;
+  std::uint8_t inline_bytes_ = 0;  // bytes of an inline text; 0 when the text is on the heap
+  std::uint8_t value_[kInlineBytes] = {};
 };
+
+static_assert(sizeof(XlsCell) == 16);

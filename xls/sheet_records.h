@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "xls/cell_records.h"
-#include "xls/compact_cell_record.h"
+#include "xls/cell_record.h"
 #include "xls/globals_records.h"
 #include "xls/record.h"
+
+class XlsTextRegistrar;
+class XlsWorksheet;
 
 inline constexpr std::uint32_t kRowsPerBlock = 32;
 inline constexpr std::uint16_t kWindow2Selected = 0x0200;
@@ -85,20 +87,25 @@ class XlsRowBlock {
   // Sizes of the ROW records and of the cell records: the block without its DBCELL.
   std::uint32_t RowsSize();
   std::uint32_t CellsSize();
+  // Fills the DBCELL from the records' sizes: the distance back to the first ROW and, per row,
+  // where the row's cell records begin. Returns the bytes before the DBCELL.
+  std::uint32_t ComputeOffsets();
   // Appends a cell record, growing the list's room in steps of exactly kCellListStep entries.
-  void AddCell(const XlsCompactCellRecord& cell);
-  // Appends a MULRK of row over these RK values, from first_column on (count >= 2).
-  void AddMulRk(std::uint16_t row, std::uint16_t first_column, const std::uint32_t* rks,
-                std::size_t count);
+  void AddCell(const XlsCellRecord& cell);
 
   std::vector<XlsRowRecord> rows;
-  std::vector<XlsCompactCellRecord> cells;  // owned by value, in row-major order
-  std::vector<std::uint32_t> rk_values;     // the RK values of the block's MULRK records
+  std::vector<XlsCellRecord> cells;  // owned by value, in row-major order
   XlsDbCellRecord dbcell;
 };
 
 class XlsSheetRecords {
  public:
+  // Turns the sheet's grid into its records, registering its texts; only a selected sheet keeps
+  // the selected flag of its window. The MULRK records refer to the sheet's cells.
+  void Build(const XlsWorksheet& sheet, XlsTextRegistrar* texts, bool selected);
+  // Fills the INDEX with the absolute position of each block's DBCELL and every DBCELL with its
+  // offsets, for a sheet whose BOF is at this stream position.
+  void ComputeBlockOffsets(std::uint32_t position);
   std::uint32_t Write(std::uint8_t* out);
   std::uint32_t RecordSize();
   // Bytes of BOF, INDEX and DIMENSIONS: where the first row block begins.

@@ -1,14 +1,22 @@
 #include "xls/workbook.h"
 
-#include <string>
+#include <cstdlib>
+#include <limits>
+
+#include "xls/text_registrar.h"
 
 namespace {
 
+constexpr char kStreamName[] = "Workbook";
 constexpr std::size_t kDefaultFonts = 1;
 constexpr std::size_t kDefaultCellFormats = 21;
 constexpr std::size_t kDefaultStyles = 6;
 
-std::string DefaultSheetName(std::int32_t number) { return "Sheet" + std::to_string(number); }
+// The save buffer, zero-filled: calloc hands out fresh pages already zero.
+struct FreeBuffer {
+  void operator()(std::uint8_t* p) const { std::free(p); }
+};
+using SaveBuffer = std::unique_ptr<std::uint8_t, FreeBuffer>;
 
 }  // namespace
 
@@ -23,12 +31,10 @@ void XlsWorkbook::CreateSheets(std::int32_t count) {
   globals_.fonts.resize(kDefaultFonts);
   globals_.xfs.resize(kDefaultCellFormats);
   globals_.styles.resize(kDefaultStyles);
-  globals_.sheets.emplace_back(DefaultSheetName(1));
+  names_.AddDefault(1);
   sheet_records_.resize(1);
   sheets_.clear();
-  for (std::size_t i = 0; i < sheet_records_.size(); ++i) {
-    sheets_.push_back(std::make_unique<XlsWorksheet>(this, static_cast<std::int32_t>(i)));
-  }
+  sheets_.push_back(std::make_unique<XlsWorksheet>(&names_, 0));
   for (std::int32_t i = 1; i < count; ++i) AddSheet();
 }
 
@@ -39,23 +45,88 @@ XlsWorksheet* XlsWorkbook::SheetAt(std::int32_t index) {
 
 XlsWorksheet* XlsWorkbook::AddSheet() {
   const std::int32_t n = SheetCount();
-  std::int32_t k = n + 1;
-  std::string name = DefaultSheetName(k);
-  while (IsSheetNameTaken(name.c_str())) name = DefaultSheetName(++k);
-  globals_.sheets.emplace_back(name);
+  names_.AddDefault(n + 1);
   sheet_records_.emplace_back();
-  sheets_.push_back(std::make_unique<XlsWorksheet>(this, n));
+  sheets_.push_back(std::make_unique<XlsWorksheet>(&names_, n));
   return sheets_.back().get();
 }
 
-bool XlsWorkbook::IsSheetNameTaken(const char* name) const {
-  const std::string_view wanted(name);
-  for (const auto& sheet : globals_.sheets) {
-    if (!sheet.name.IsUtf16() && sheet.name.Text() == wanted) return true;
-  }
-  return false;
+bool XlsWorkbook::SaveToFile(const char* path) {
+  if (path == nullptr || sheets_.empty()) return false;
+  if (IsOpen()) Close();
+  if (!Create(path)) return false;
+  if (CreateStream(kStreamName) != 1) return false;
+  return Save();
 }
 
-void XlsWorkbook::RenameSheet(std::int32_t index, const char* name) {
-  globals_.sheets[index].name.Set(std::string_view(name));
+bool XlsWorkbook::BuildStream(std::vector<std::uint8_t>* out) {
+  std::uint32_t total = 0;
+  if (out == nullptr || !PrepareStream(&total)) return false;
+  out->assign(total, 0);
+  WriteRecords(out->data());
+  return true;
+}
+
+bool XlsWorkbook::Save() {
+  if (!IsOpen()) return false;
+  std::uint32_t total = 0;
+  // Without a buffer nothing is written: closing the document drops its temporary file and the
+  // path keeps what it had.
+  SaveBuffer buffer;
+  if (PrepareStream(&total)) buffer.reset(static_cast<std::uint8_t*>(std::calloc(total, 1)));
+  if (buffer == nullptr) {
+    Close();
+    return false;
+  }
+  WriteRecords(buffer.get());
+  return WriteStream(kStreamName, buffer.get(), total) == 1;
+}
+
+bool XlsWorkbook::PrepareStream(std::uint32_t* total_size) {
+  if (sheets_.empty() || globals_.xfs.empty()) return false;
+  BuildRecords();
+  ComputeSheetPositions();
+  ComputeBlockOffsets();
+  // Stream positions are 32 bits wide; a larger stream cannot be described.
+  if (stream_size_ > std::numeric_limits<std::uint32_t>::max()) return false;
+  *total_size = static_cast<std::uint32_t>(stream_size_);
+  return true;
+}
+
+// Fresh sheet records from the grids and a fresh string table; fonts, formats, styles and sheet
+// names stay.
+void XlsWorkbook::BuildRecords() {
+  globals_.sst.Reset();
+  std::vector<const XlsWorksheet*> sheets;
+  for (const auto& sheet : sheets_) sheets.push_back(sheet.get());
+  XlsTextRegistrar texts(&globals_.sst);
+  texts.Reserve(sheets);
+  sheet_records_.clear();
+  sheet_records_.resize(sheets_.size());
+  for (std::size_t i = 0; i < sheets_.size(); ++i) {
+    sheet_records_[i].Build(*sheets_[i], &texts, i == 0);
+  }
+  globals_.sst.ReleaseLookups();
+}
+
+// Also notes where the stream ends, which is its total size.
+void XlsWorkbook::ComputeSheetPositions() {
+  std::uint64_t p = globals_.RecordSize();
+  for (std::size_t i = 0; i < sheet_records_.size(); ++i) {
+    globals_.sheets[i].stream_position = static_cast<std::uint32_t>(p);
+    p += sheet_records_[i].RecordSize();
+  }
+  stream_size_ = p;
+}
+
+void XlsWorkbook::ComputeBlockOffsets() {
+  for (std::size_t i = 0; i < sheet_records_.size(); ++i) {
+    sheet_records_[i].ComputeBlockOffsets(globals_.sheets[i].stream_position);
+  }
+}
+
+std::uint32_t XlsWorkbook::WriteRecords(std::uint8_t* buffer) {
+  std::uint32_t n = globals_.Write(buffer);
+  for (auto& records : sheet_records_) n += records.Write(buffer + n);
+  return n;
 }

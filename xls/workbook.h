@@ -8,12 +8,13 @@
 
 #include "xls/compound_file.h"
 #include "xls/globals_records.h"
+#include "xls/sheet_names.h"
 #include "xls/sheet_records.h"
 #include "xls/worksheet.h"
 
-class XlsTextRegistrar;
-
-class XlsWorkbook : public XlsCompoundFile {
+// Built on the compound document it saves into; that document is its own business, so the base
+// is private and only the save reaches it.
+class XlsWorkbook : private XlsCompoundFile {
  public:
   XlsWorkbook();
   ~XlsWorkbook();
@@ -37,26 +38,17 @@ class XlsWorkbook : public XlsCompoundFile {
   XlsWorkbook(const XlsWorkbook&) = delete;
   XlsWorkbook& operator=(const XlsWorkbook&) = delete;
 
- protected:
+ private:
   bool Save();
+  // Runs the build and position passes; false when the stream would not fit in 32 bits.
+  bool PrepareStream(std::uint32_t* total_size);
   void BuildRecords();
   void ComputeSheetPositions();
   void ComputeBlockOffsets();
   std::uint32_t WriteRecords(std::uint8_t* buffer);
 
- private:
-  friend class XlsWorksheet;
-
-  // Runs the build and position passes; false when the stream would not fit in 32 bits.
-  bool PrepareStream(std::uint32_t* total_size);
-  void BuildSheetRecords(const XlsWorksheet& sheet, XlsTextRegistrar* texts,
-                         XlsSheetRecords* records);
-  void ComputeBlockOffsets(XlsSheetRecords* records, std::uint32_t position);
-  // True when a sheet's BOUNDSHEET already carries this name.
-  bool IsSheetNameTaken(const char* name) const;
-  void RenameSheet(std::int32_t index, const char* name);
-
   XlsGlobalsRecords globals_;
+  XlsSheetNames names_{&globals_.sheets};
   std::vector<XlsSheetRecords> sheet_records_;
   std::vector<std::unique_ptr<XlsWorksheet>> sheets_;
   std::uint64_t stream_size_ = 0;  // set by ComputeSheetPositions

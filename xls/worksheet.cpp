@@ -2,16 +2,12 @@
 
 #include <cstring>
 
-#include "xls/workbook.h"
-
-XlsWorksheet::XlsWorksheet(XlsWorkbook* workbook, std::int32_t index)
-    : workbook_(workbook), index_(index), rows_(1, std::vector<XlsCell>(1)) {}
+XlsWorksheet::XlsWorksheet(XlsSheetNames* names, std::int32_t index)
+    : names_(names), index_(index), rows_(1, std::vector<XlsCell>(1)) {}
 
 bool XlsWorksheet::SetName(const char* name) {
   if (name == nullptr || std::strlen(name) > kXlsMaxSheetName) return false;
-  if (workbook_->IsSheetNameTaken(name)) return false;
-  workbook_->RenameSheet(index_, name);
-  return true;
+  return names_->Rename(index_, name);
 }
 
 XlsCell* XlsWorksheet::CellAt(std::int32_t row, std::int32_t column) {

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "xls/cell.h"
-
-class XlsWorkbook;
+#include "xls/sheet_names.h"
 
 inline constexpr std::int32_t kXlsMaxRows = 65536;
 inline constexpr std::int32_t kXlsMaxColumns = 256;
@@ -16,7 +15,8 @@ inline constexpr std::size_t kXlsMaxSheetName = 255;
 // valid until the workbook's next CreateSheets or its destruction.
 class XlsWorksheet {
  public:
-  XlsWorksheet(XlsWorkbook* workbook, std::int32_t index);
+  // names holds the workbook's sheet names, this sheet's at index; it outlives the sheet.
+  XlsWorksheet(XlsSheetNames* names, std::int32_t index);
 
   // Renames the sheet; false, and nothing changes, when any sheet (this one included) already has
   // the name byte for byte, or when the name is longer than 255 bytes.
@@ -33,10 +33,9 @@ class XlsWorksheet {
   std::int32_t RowCount() const { return static_cast<std::int32_t>(rows_.size()); }
   std::int32_t ColumnCount() const { return column_count_; }
   std::int32_t Index() const { return index_; }
-  XlsWorkbook* Workbook() const { return workbook_; }
 
  private:
-  XlsWorkbook* workbook_;  // not owning
+  XlsSheetNames* names_;  // not owning
   std::int32_t index_;
   std::int32_t column_count_ = 1;
   std::vector<std::vector<XlsCell>> rows_;  // row-major, every row column_count_ cells long

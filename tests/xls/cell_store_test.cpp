@@ -1,0 +1,110 @@
+// The cell's own store: short texts inside the 16-byte cell, longer ones on the heap, both forms,
+// numbers sharing the same bytes, copies and moves.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "xls/cell.h"
+
+namespace {
+
+std::string NarrowOf(const XlsCell& cell) {
+  std::string out(static_cast<std::size_t>(cell.TextLength()) + 1, '#');
+  EXPECT_TRUE(cell.CopyText(out.data()));
+  EXPECT_EQ(out.back(), '\0');
+  out.pop_back();
+  return out;
+}
+
+std::u16string WideOf(const XlsCell& cell) {
+  std::u16string out(static_cast<std::size_t>(cell.TextLength()) + 1, u'#');
+  EXPECT_TRUE(cell.CopyWText(out.data()));
+  EXPECT_EQ(out.back(), u'\0');
+  out.pop_back();
+  return out;
+}
+
+// Lengths around the end of the inline store: 13 characters and the zero fill it exactly.
+TEST(CellStoreTest, NarrowTextsOfEveryLengthAroundTheInlineLimit) {
+  for (std::size_t n : {1u, 12u, 13u, 14u, 15u, 16u, 100u, 65535u}) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s.push_back(static_cast<char>('a' + i % 26));
+    XlsCell cell;
+    cell.SetText(s.c_str());
+    EXPECT_EQ(cell.GetKind(), XlsCellKind::Text) << n;
+    EXPECT_EQ(cell.TextLength(), static_cast<std::int32_t>(n)) << n;
+    EXPECT_EQ(NarrowOf(cell), s) << n;
+  }
+}
+
+// UTF-16 units are stored as two bytes each: 6 units and the zero fill the inline store.
+TEST(CellStoreTest, WideTextsOfEveryLengthAroundTheInlineLimit) {
+  for (std::size_t n : {1u, 5u, 6u, 7u, 8u, 300u}) {
+    std::u16string s;
+    for (std::size_t i = 0; i < n; ++i) s.push_back(static_cast<char16_t>(0x0410 + i * 0x0101));
+    XlsCell cell;
+    cell.SetWText(s.c_str());
+    EXPECT_EQ(cell.GetKind(), XlsCellKind::WideText) << n;
+    EXPECT_EQ(cell.TextLength(), static_cast<std::int32_t>(n)) << n;
+    EXPECT_EQ(WideOf(cell), s) << n;
+  }
+}
+
+// Bytes above 0x7F and units with a zero low or high byte come back unchanged.
+TEST(CellStoreTest, KeepsEveryByteAndUnitValue) {
+  const std::string narrow = "\x80\xFF\x01 \xE9";
+  XlsCell a;
+  a.SetText(narrow.c_str());
+  EXPECT_EQ(NarrowOf(a), narrow);
+  const std::u16string wide = {u'\x0100', u'\x00FF', u'\xFFFF', u'\xD83D', u'\xDE00'};
+  XlsCell b;
+  b.SetWText(wide.c_str());
+  EXPECT_EQ(WideOf(b), wide);
+}
+
+// A number written over a long text frees it and reads back whole; a text over a number too.
+TEST(CellStoreTest, NumbersAndTextsShareTheStore) {
+  XlsCell cell;
+  cell.SetText(std::string(40, 'x').c_str());
+  cell.SetDouble(-1.0e300);
+  EXPECT_EQ(cell.GetDouble(), -1.0e300);
+  EXPECT_EQ(cell.TextLength(), 0);
+  cell.SetInt(std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(cell.GetInt(), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(cell.GetDouble(), static_cast<double>(std::numeric_limits<std::int32_t>::min()));
+  cell.SetText("abc");
+  EXPECT_EQ(NarrowOf(cell), "abc");
+  EXPECT_EQ(cell.GetInt(), 0);
+}
+
+TEST(CellStoreTest, CopiesAndMovesAreIndependent) {
+  for (std::size_t n : {5u, 40u}) {  // inline and on the heap
+    const std::string s(n, 'k');
+    XlsCell original;
+    original.SetText(s.c_str());
+    XlsCell copy = original;
+    original.SetText("other");
+    EXPECT_EQ(NarrowOf(copy), s);
+
+    XlsCell moved = std::move(copy);
+    EXPECT_EQ(NarrowOf(moved), s);
+    EXPECT_EQ(copy.GetKind(), XlsCellKind::Empty);  // a moved-from cell is empty
+
+    XlsCell assigned;
+    assigned.SetText(std::string(30, 'z').c_str());
+    assigned = moved;
+    EXPECT_EQ(NarrowOf(assigned), s);
+    assigned = std::move(moved);
+    EXPECT_EQ(NarrowOf(assigned), s);
+    const XlsCell& self = assigned;
+    assigned = self;
+    EXPECT_EQ(NarrowOf(assigned), s);
+    assigned.Clear();
+    EXPECT_EQ(assigned.GetKind(), XlsCellKind::Empty);
+    EXPECT_EQ(assigned.TextLength(), 0);
+  }
+}
+
+}  // namespace

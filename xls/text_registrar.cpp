@@ -1,0 +1,43 @@
+#include "xls/text_registrar.h"
+
+void XlsTextRegistrar::Reserve(const std::vector<const XlsWorksheet*>& sheets) {
+  std::size_t texts = 0;
+  std::size_t wtexts = 0;
+  for (const XlsWorksheet* sheet : sheets) {
+    for (std::int32_t r = 0; r < sheet->RowCount(); ++r) {
+      for (std::int32_t c = 0; c < sheet->ColumnCount(); ++c) {
+        const XlsCellKind kind = sheet->GetCell(r, c)->GetKind();
+        texts += kind == XlsCellKind::Text ? 1 : 0;
+        wtexts += kind == XlsCellKind::WideText ? 1 : 0;
+      }
+    }
+  }
+  sst_->Reserve(texts, wtexts);
+}
+
+std::uint32_t XlsTextRegistrar::Register(const XlsCell& cell) {
+  if (cell.GetKind() == XlsCellKind::WideText) return sst_->Register(CopyWide(cell));
+  return sst_->Register(CopyNarrow(cell));
+}
+
+void XlsTextRegistrar::PrefetchRow(const XlsWorksheet& sheet, std::int32_t r) {
+  for (std::int32_t c = 0; c < sheet.ColumnCount(); ++c) {
+    const XlsCell& cell = *sheet.GetCell(r, c);
+    if (cell.GetKind() == XlsCellKind::Text) sst_->Prefetch(CopyNarrow(cell));
+    if (cell.GetKind() == XlsCellKind::WideText) sst_->Prefetch(CopyWide(cell));
+  }
+}
+
+std::string_view XlsTextRegistrar::CopyNarrow(const XlsCell& cell) {
+  const auto n = static_cast<std::size_t>(cell.TextLength());
+  narrow_.resize(n + 1);
+  cell.CopyText(narrow_.data());
+  return {narrow_.data(), n};
+}
+
+std::u16string_view XlsTextRegistrar::CopyWide(const XlsCell& cell) {
+  const auto n = static_cast<std::size_t>(cell.TextLength());
+  wide_.resize(n + 1);
+  cell.CopyWText(wide_.data());
+  return {wide_.data(), n};
+}
