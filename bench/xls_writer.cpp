@@ -77,6 +77,23 @@ void FillDistinctTexts(XlsWorkbook* workbook) {
   }
 }
 
+// (d) 65536 rows x 20 columns: distinct short texts in the even columns, integers in the odd ones.
+void FillMixed(XlsWorkbook* workbook) {
+  workbook->CreateSheets(1);
+  XlsWorksheet* sheet = workbook->SheetAt(0);
+  for (int r = 0; r < 65536; ++r) {
+    for (int c = 0; c < 20; ++c) {
+      if (c % 2 == 1) {
+        sheet->CellAt(r, c)->SetInt(r * 20 + c);
+        continue;
+      }
+      std::string text = "R";
+      text.append(std::to_string(r)).append("C").append(std::to_string(c));
+      sheet->CellAt(r, c)->SetText(text.c_str());
+    }
+  }
+}
+
 using Fill = void (*)(XlsWorkbook*);
 
 // Times SaveToFile alone, on a workbook filled once.
@@ -153,5 +170,9 @@ BENCHMARK_CAPTURE(FillAndSave, DistinctTexts65536x20, FillDistinctTexts)
     ->Iterations(3);
 
 }  // namespace
+
+BENCHMARK_CAPTURE(FillAndSave, Mixed65536x20, FillMixed)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 BENCHMARK_MAIN();
