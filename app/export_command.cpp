@@ -1,6 +1,7 @@
 // The export command of the main window.
 #include "app/extended_file_dialog.h"
 #include "app/main_dialog.h"
+#include "export/messages.h"
 #include "export/output_names.h"
 #include "platform/message_box.h"
 
@@ -41,7 +42,7 @@ void CMainDialog::OnExportData() {
     return;
   }
   if (m_codeplug.GetContactCount() < 1) {
-    AfxMessageBox("There are no valid contacts in the Codeplug to export.");
+    AfxMessageBox(kNoContactsText);
     return;
   }
   std::string path;

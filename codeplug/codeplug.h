@@ -9,6 +9,7 @@
 #include "codeplug/contact_record.h"
 #include "codeplug/named_records.h"
 #include "codeplug/record_list.h"
+#include "os/file_error.h"
 
 class CCodeplug {
  public:
@@ -51,6 +52,9 @@ class CCodeplug {
 
   bool ExportContacts(const char* path);
   bool ExportChannels(const char* path);
+  // Why the last export could not write its workbook; kNone after a success, and when there was
+  // nothing to write or the failure was not the file's.
+  const FileFailure& LastExportFailure() const { return m_exportFailure; }
 
   // Read-only position of record i of each table in the image; i is not checked.
   const std::uint8_t* ContactPosition(int i) const;
@@ -79,4 +83,5 @@ class CCodeplug {
   CRecordList<CScanListRecord> m_scanLists;
   CRecordList<CChannelRecord> m_channels;
   CRecordList<CGroupListRecord> m_groupLists;
+  FileFailure m_exportFailure;
 };

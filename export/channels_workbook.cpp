@@ -129,6 +129,7 @@ void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch) {
 }  // namespace
 
 bool CCodeplug::ExportChannels(const char* path) {
+  m_exportFailure = {};
   XlsWorkbook workbook;
   workbook.CreateSheets(3);
   XlsWorksheet* analog = workbook.SheetAt(0);
@@ -151,5 +152,7 @@ bool CCodeplug::ExportChannels(const char* path) {
     const CChannelRecord* ch = m_channels.GetAt(i);
     if (ch != nullptr && !ch->IsDigital()) WriteAnalogRow(analog, ++row, *ch);
   }
-  return workbook.SaveToFile(path);
+  const bool saved = workbook.SaveToFile(path);
+  m_exportFailure = workbook.LastError();
+  return saved;
 }

@@ -23,6 +23,7 @@ void WriteContactRow(XlsWorksheet* sheet, int row, const CContactRecord& contact
 }  // namespace
 
 bool CCodeplug::ExportContacts(const char* path) {
+  m_exportFailure = {};
   XlsWorkbook workbook;
   const int count = m_contacts.GetCount();
   if (count == 0) return false;
@@ -34,5 +35,7 @@ bool CCodeplug::ExportContacts(const char* path) {
     const CContactRecord* contact = m_contacts.GetAt(i);
     if (contact != nullptr) WriteContactRow(sheet, i + 1, *contact);
   }
-  return workbook.SaveToFile(path);
+  const bool saved = workbook.SaveToFile(path);
+  m_exportFailure = workbook.LastError();
+  return saved;
 }

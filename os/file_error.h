@@ -2,6 +2,8 @@
 // system again. Every per-system file maps its own error codes onto these.
 #pragma once
 
+#include <string>
+
 enum class FileError {
   kNone,          // success
   kNotFound,      // the file (or, for an output, its folder) does not exist
@@ -20,3 +22,10 @@ enum class FileError {
 
 // A short English text for the reason, for messages ("the disk is full").
 const char* FileErrorText(FileError error);
+
+// A failure as a caller keeps it: the reason, and the system's own words for it (empty when the
+// failure was not a system call's).
+struct FileFailure {
+  FileError error = FileError::kNone;
+  std::string system_text;
+};

@@ -10,9 +10,10 @@
 
 struct InputFileFacts {
   FileError error = FileError::kNone;
-  std::uint64_t size = 0;    // the file's size in bytes, when it could be learnt
+  bool size_known = false;     // the path names a regular file whose size was learnt
+  std::uint64_t size = 0;      // the file's size in bytes, when size_known
   std::size_t bytes_read = 0;  // how many bytes were copied into the caller's buffer
-  std::string system_text;   // the system's words for an unusual failure, else empty
+  std::string system_text;     // the system's words for an unusual failure, else empty
 };
 
 // Copies up to capacity bytes from the start of the disk file at path into buffer. Never

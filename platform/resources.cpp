@@ -1,10 +1,5 @@
 #include "platform/resources.h"
 
-#include <map>
-#include <memory>
-
-#include "platform/resource_images.h"
-
 namespace {
 
 const ResourceTable* g_table = nullptr;
@@ -40,22 +35,12 @@ bool AfxLoadString(int id, std::string& out) {
   return false;
 }
 
-HICON AfxLoadIcon(int id) {
-  static std::map<int, std::unique_ptr<IconResource>> cache;
-  auto found = cache.find(id);
-  if (found != cache.end()) return found->second.get();
-  const ImageResource* image = g_table ? FindImage(g_table->icons, id) : nullptr;
-  if (image == nullptr) return nullptr;
-  auto icon = std::make_unique<IconResource>();
-  for (const char* file : image->files) icon->icon.addFile(QString::fromUtf8(file));
-  if (icon->icon.isNull()) return nullptr;
-  return cache.emplace(id, std::move(icon)).first->second.get();
+const ImageResource* AfxFindIconResource(int id) {
+  return g_table ? FindImage(g_table->icons, id) : nullptr;
 }
 
-QPixmap AfxLoadBitmap(int id) {
-  const ImageResource* image = g_table ? FindImage(g_table->bitmaps, id) : nullptr;
-  if (image == nullptr || image->files.empty()) return {};
-  return QPixmap(QString::fromUtf8(image->files.front()));
+const ImageResource* AfxFindBitmapResource(int id) {
+  return g_table ? FindImage(g_table->bitmaps, id) : nullptr;
 }
 
 int GetSystemMetrics(int index) {

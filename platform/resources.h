@@ -30,5 +30,8 @@ void AfxSetResourceTable(const ResourceTable* table);
 const DialogTemplate* AfxFindDialogTemplate(int id);
 // Copies string resource `id` into out; false (and out empty) when there is none.
 bool AfxLoadString(int id, std::string& out);
-// The icon with resource ID `id`, loaded once; null when there is none.
+// The icon and bitmap entries of the table with resource ID `id`; null when there is none.
+const ImageResource* AfxFindIconResource(int id);
+const ImageResource* AfxFindBitmapResource(int id);
+// The icon with resource ID `id`, loaded once by the backend; null when there is none.
 HICON AfxLoadIcon(int id);

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/little_endian.h"
 #include "codeplug/codeplug.h"
+#include "codeplug/signature.h"
 #include "tools/rdt_builder.h"
 
 namespace rdt {
@@ -16,26 +18,11 @@ namespace {
 
 using Image = std::vector<std::uint8_t>;
 
-// DfuSe prefix "DfuSe", version 1, image size 0x00040125, one target, then "Target".
-constexpr std::uint8_t kSignature[17] = {0x44, 0x66, 0x75, 0x53, 0x65, 0x01, 0x25, 0x01, 0x04,
-                                         0x00, 0x01, 0x54, 0x61, 0x72, 0x67, 0x65, 0x74};
 constexpr std::size_t kNameUnits = 16;
 
-void put_u16_le(Image& img, std::size_t at, std::uint16_t v) {
-  img[at] = static_cast<std::uint8_t>(v & 0xFF);
-  img[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-void put_u24_le(Image& img, std::size_t at, std::uint32_t v) {
-  img[at] = static_cast<std::uint8_t>(v & 0xFF);
-  img[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
-  img[at + 2] = static_cast<std::uint8_t>((v >> 16) & 0xFF);
-}
-
-void put_u32_le(Image& img, std::size_t at, std::uint32_t v) {
-  put_u24_le(img, at, v);
-  img[at + 3] = static_cast<std::uint8_t>(v >> 24);
-}
+void put_u16_le(Image& img, std::size_t at, std::uint16_t v) { ::put_u16_le(img.data() + at, v); }
+void put_u24_le(Image& img, std::size_t at, std::uint32_t v) { ::put_u24_le(img.data() + at, v); }
+void put_u32_le(Image& img, std::size_t at, std::uint32_t v) { ::put_u32_le(img.data() + at, v); }
 
 // Each byte of the Latin-1 name becomes one UTF-16LE unit; at most 16, the rest zero units.
 void PutName(Image& img, std::size_t at, const std::string& name) {
@@ -112,7 +99,9 @@ void PutNames(Image& img, std::size_t offset, std::size_t size, int max,
 
 std::vector<std::uint8_t> BuildImage(const Description& d) {
   Image img(CCodeplug::kImageSize, 0);
-  std::copy(std::begin(kSignature), std::end(kSignature), img.begin());
+  // The signature, then the sixth letter of "Target" that the loader does not compare.
+  std::copy(std::begin(kCodeplugSignature), std::end(kCodeplugSignature), img.begin());
+  img[kCodeplugSignatureSize] = 't';
   put_u24_le(img, CCodeplug::kRadioIdOffset, d.radioId);
   PutName(img, CCodeplug::kRadioNameOffset, d.radioName);
   PutNames(img, CCodeplug::kEmergencySystemTableOffset, CEmergencySystemRecord::kSize,

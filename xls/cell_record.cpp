@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "xls/byte_writer.h"
+#include "base/little_endian.h"
 #include "xls/cell_form.h"
 #include "xls/record.h"
 

@@ -1,6 +1,6 @@
 #include "xls/globals_records.h"
 
-#include "xls/byte_writer.h"
+#include "base/little_endian.h"
 
 // BOF (16 bytes): version 0x0600 | substream | build 0x19A0 | year 0x07CD | history flags 0xC0C9
 // (u32) | lowest version 0x0306 (u32).

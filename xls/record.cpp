@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "xls/byte_writer.h"
+#include "base/little_endian.h"
 
 XlsRecord::XlsRecord(std::uint16_t type, std::uint32_t data_size)
     : type_(type), data_size_(data_size) {}

@@ -1,6 +1,6 @@
 #include "xls/sheet_records.h"
 
-#include "xls/byte_writer.h"
+#include "base/little_endian.h"
 
 XlsIndexRecord::XlsIndexRecord() : XlsRecord(0x020B, 16) {}
 

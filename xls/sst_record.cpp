@@ -1,6 +1,6 @@
 #include "xls/sst_record.h"
 
-#include "xls/byte_writer.h"
+#include "base/little_endian.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "xls/byte_writer.h"
+#include "base/little_endian.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "xls/compound_file.h"
+#include "cfb/compound_file.h"
 #include "xls/globals_records.h"
 #include "xls/sheet_names.h"
 #include "xls/sheet_records.h"
@@ -34,6 +34,9 @@ class XlsWorkbook : private XlsCompoundFile {
 
   // The "Workbook" stream that SaveToFile would store, built the same way, without a file.
   bool BuildStream(std::vector<std::uint8_t>* out);
+
+  // Why the last SaveToFile could not write the file (the compound document's reason).
+  using XlsCompoundFile::LastError;
 
   XlsWorkbook(const XlsWorkbook&) = delete;
   XlsWorkbook& operator=(const XlsWorkbook&) = delete;

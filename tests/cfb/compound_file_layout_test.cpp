@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "cfb/compound_file.h"
 #include "tests/cfb/cfb_reader.h"
 #include "tests/cfb/pattern_bytes.h"
 #include "tests/support/scratch_folder.h"
-#include "xls/compound_file.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "cfb/compound_file.h"
 #include "tests/cfb/cfb_reader.h"
 #include "tests/cfb/pattern_bytes.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/unprivileged.h"
-#include "xls/compound_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/dialog_units.h"
 #include "platform/file_filter.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "platform/win_app.h"
 #include "tests/gui/gui_test_support.h"
 

@@ -241,7 +241,7 @@ check_package_version() {
 
 check_package_conversion() {
   unpack_package
-  local sample=$source/examples/sample.rdt
+  local sample=$build/examples/sample.rdt
   [ -f "$sample" ] || fail "no sample codeplug at $sample (built by the release build)"
   mkdir "$work/in" "$work/out"
   cp "$sample" "$work/in/sample.rdt"
@@ -273,7 +273,7 @@ PY
 check_package_window_without_display() {
   unpack_package
   local status=0 out
-  out=$(run_bare --open "$source/examples/sample.rdt" 2>&1) || status=$?
+  out=$(run_bare --open "$build/examples/sample.rdt" 2>&1) || status=$?
   [ $status -eq 2 ] || fail "--open without a display exited with $status: $out"
   echo "$out" | grep -q -- '--help' || fail "no hint at the command line in: $out"
 }

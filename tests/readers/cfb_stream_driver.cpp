@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "xls/compound_file.h"
+#include "cfb/compound_file.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "platform/dialog_builder.h"
-#include "platform/dialog_widget.h"
+#include "platform/qt/dialog_builder.h"
+#include "platform/qt/dialog_widget.h"
+#include "platform/qt/system_menu_impl.h"
+#include "platform/qt/wnd_impl.h"
 #include "platform/resources.h"
-#include "platform/system_menu_impl.h"
 #include "platform/win_app.h"
-#include "platform/wnd_impl.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "platform/dialog_builder.h"
+#include "platform/qt/dialog_builder.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/qt_text.h"
-#include "platform/resource_images.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/resource_images.h"
+#include "platform/qt/wnd_impl.h"
 #include "platform/resources.h"
-#include "platform/wnd_impl.h"
 
 namespace {
 

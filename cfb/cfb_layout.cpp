@@ -1,4 +1,6 @@
-#include "xls/cfb_layout.h"
+#include "cfb/cfb_layout.h"
+
+#include "base/little_endian.h"
 
 namespace {
 
@@ -12,18 +14,6 @@ constexpr std::uint32_t kEntriesPerSector = kCfbSectorSize / 4;  // FAT and mini
 constexpr std::uint32_t kHeaderDifatEntries = 109;
 constexpr std::uint32_t kDifatEntriesPerSector = kEntriesPerSector - 1;  // last one links on
 constexpr std::uint32_t kDirEntrySize = 128;
-
-void put_u16_le(std::uint8_t* p, std::uint16_t v) {
-  p[0] = static_cast<std::uint8_t>(v);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-void put_u32_le(std::uint8_t* p, std::uint32_t v) {
-  p[0] = static_cast<std::uint8_t>(v);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-  p[2] = static_cast<std::uint8_t>(v >> 16);
-  p[3] = static_cast<std::uint8_t>(v >> 24);
-}
 
 std::uint32_t CeilDiv(std::uint32_t a, std::uint32_t b) { return a / b + (a % b != 0 ? 1 : 0); }
 

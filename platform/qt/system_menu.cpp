@@ -1,7 +1,7 @@
 #include "platform/system_menu.h"
 
-#include "platform/qt_text.h"
-#include "platform/system_menu_impl.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/system_menu_impl.h"
 
 CMenu::CMenu() : m_pImpl(std::make_unique<MenuImpl>()) {}
 

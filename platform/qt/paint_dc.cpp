@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "platform/resource_images.h"
-#include "platform/wnd_impl.h"
+#include "platform/qt/resource_images.h"
+#include "platform/qt/wnd_impl.h"
 
 struct PaintImpl {
   QWidget* widget = nullptr;

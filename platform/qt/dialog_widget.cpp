@@ -1,4 +1,4 @@
-#include "platform/dialog_widget.h"
+#include "platform/qt/dialog_widget.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -6,9 +6,9 @@
 
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
-#include "platform/qt_text.h"
-#include "platform/system_menu_impl.h"
-#include "platform/wnd_impl.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/system_menu_impl.h"
+#include "platform/qt/wnd_impl.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 QString DisplayText(const char* text) {
   QString result = QString::fromLatin1(text == nullptr ? "" : text);

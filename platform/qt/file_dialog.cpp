@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "platform/file_dialog_widget.h"
-#include "platform/qt_text.h"
-#include "platform/wnd_impl.h"
+#include "platform/qt/file_dialog_widget.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/wnd_impl.h"
 
 CFileDialog::CFileDialog(bool openFileDialog, const char* defExt, const char* fileName, UINT flags,
                          const char* filter, CWnd* parent)

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/qt_text.h"
-#include "platform/resource_images.h"
-#include "platform/wnd_impl.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/resource_images.h"
+#include "platform/qt/wnd_impl.h"
 
 CWnd::CWnd() : m_pImpl(std::make_unique<WndImpl>()) {}
 

@@ -1,13 +1,16 @@
 // The compound document (MS-CFB, version 3) that holds a workbook's one stream.
 //
-// Create opens a temporary file beside the target; WriteStream writes the whole document into it,
-// flushes it and moves it over the target, so a result of 1 means the file is complete on disk.
-// Until then the target stays as it was, and Close removes a temporary file that was never
+// Create stages a temporary file beside the target; WriteStream writes the whole document into
+// it, flushes it and moves it over the target, so a result of 1 means the file is complete on
+// disk. Until then the target stays as it was, and Close removes a staged file that was never
 // completed. A document holds one stream and is written once.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "os/file_error.h"
+#include "os/output_file.h"
 
 class XlsCompoundFile {
  public:
@@ -31,6 +34,11 @@ class XlsCompoundFile {
   std::int32_t WriteStream(const char* name, const std::uint8_t* data, std::uint32_t size);
   std::int32_t WriteStream(const char16_t* name, const std::uint8_t* data, std::uint32_t size);
 
+  // Why the last Create or WriteStream failed: the file's reason (with the system's words), or
+  // kTooLarge / kNoMemory for a document that cannot be made; kNone after a success and after
+  // calls refused for their arguments (an unusable name, a document already written).
+  const FileFailure& LastError() const { return last_error_; }
+
   XlsCompoundFile(const XlsCompoundFile&) = delete;
   XlsCompoundFile& operator=(const XlsCompoundFile&) = delete;
 
@@ -39,12 +47,14 @@ class XlsCompoundFile {
   std::int32_t CreateNamedStream(const std::u16string& name);
   std::int32_t WriteNamedStream(const std::u16string& name, const std::uint8_t* data,
                                 std::uint32_t size);
-  void DiscardTemporary();
+  // Writes head, stream bytes and padding to the staged file.
+  FileError WriteDocument(const std::u16string& name, const std::uint8_t* data, std::uint32_t size);
+  // Keeps the staged file's reason for error and returns -1.
+  std::int32_t Failed(FileError error);
 
   bool open_ = false;
-  int fd_ = -1;                 // the temporary file while it is being written
-  std::string target_path_;     // where the finished document goes
-  std::string temp_path_;       // the temporary file beside it; empty once moved or removed
+  OutputFile file_;             // the staged file while it is being written
   std::u16string stream_name_;  // empty until CreateStream
   bool written_ = false;        // WriteStream has run (successfully or not)
+  FileFailure last_error_;
 };

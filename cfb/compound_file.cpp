@@ -1,13 +1,10 @@
-#include "xls/compound_file.h"
-
-#include <unistd.h>
+#include "cfb/compound_file.h"
 
 #include <memory>
 #include <new>
 
-#include "xls/cfb_layout.h"
-#include "xls/cfb_replace.h"
-#include "xls/cfb_text.h"
+#include "cfb/cfb_layout.h"
+#include "cfb/cfb_text.h"
 
 namespace {
 
@@ -18,18 +15,6 @@ bool IsUsableStreamName(const std::u16string& name) {
     if (c == u'/' || c == u'\\' || c == u':' || c == u'!') return false;
   }
   return true;
-}
-
-// Writes the whole document for one stream: head, the stream's bytes, padding.
-bool WriteDocument(int fd, const std::u16string& name, const std::uint8_t* data,
-                   std::uint32_t size) {
-  const CfbLayout layout = PlanCfbLayout(size);
-  const std::size_t head_size = CfbHeadSize(layout);
-  std::unique_ptr<std::uint8_t[]> head(new (std::nothrow) std::uint8_t[head_size]());
-  if (!head) return false;
-  WriteCfbHead(layout, name, head.get());
-  return CfbWriteAll(fd, head.get(), head_size) && CfbWriteAll(fd, data, size) &&
-         CfbWriteZeros(fd, CfbDataPadding(layout));
 }
 
 }  // namespace
@@ -51,15 +36,13 @@ bool XlsCompoundFile::Create(const char16_t* path) {
 
 bool XlsCompoundFile::CreateUtf8(const std::string& path) {
   if (open_) return false;
-  std::string target;
-  if (!CfbResolveTarget(path, &target)) return false;
-  std::string temp;
-  const int fd = CfbOpenTemporary(target, &temp);
-  if (fd < 0) return false;
+  last_error_ = {};
+  const FileError error = file_.Stage(path, ReplaceRule::kReplace);
+  if (error != FileError::kNone) {
+    last_error_ = {error, file_.SystemText()};
+    return false;
+  }
   open_ = true;
-  fd_ = fd;
-  target_path_ = target;
-  temp_path_ = temp;
   stream_name_.clear();
   written_ = false;
   return true;
@@ -67,9 +50,8 @@ bool XlsCompoundFile::CreateUtf8(const std::string& path) {
 
 bool XlsCompoundFile::Close() {
   if (!open_) return false;
-  DiscardTemporary();
+  file_.Discard();
   open_ = false;
-  target_path_.clear();
   stream_name_.clear();
   written_ = false;
   return true;
@@ -115,28 +97,31 @@ std::int32_t XlsCompoundFile::WriteNamedStream(const std::u16string& name, const
   if (data == nullptr && size > 0) return -1;
   // From here on the document is written once: success or failure, it is finished.
   written_ = true;
-  if (size > kCfbMaxStreamSize || !WriteDocument(fd_, name, data, size)) {
-    DiscardTemporary();
-    return -1;
-  }
-  const int fd = fd_;
-  fd_ = -1;
-  if (!CfbCommitTemporary(fd, temp_path_, target_path_)) {
-    DiscardTemporary();
-    return -1;
-  }
-  temp_path_.clear();
+  last_error_ = {};
+  if (size > kCfbMaxStreamSize) return Failed(FileError::kTooLarge);
+  const FileError error = WriteDocument(name, data, size);
+  if (error != FileError::kNone) return Failed(error);
+  const FileError published = file_.Publish();
+  if (published != FileError::kNone) return Failed(published);
   return 1;
 }
 
-// Closes and removes a temporary file that did not become the target.
-void XlsCompoundFile::DiscardTemporary() {
-  if (fd_ >= 0) {
-    close(fd_);
-    fd_ = -1;
-  }
-  if (!temp_path_.empty()) {
-    unlink(temp_path_.c_str());
-    temp_path_.clear();
-  }
+FileError XlsCompoundFile::WriteDocument(const std::u16string& name, const std::uint8_t* data,
+                                         std::uint32_t size) {
+  const CfbLayout layout = PlanCfbLayout(size);
+  const std::size_t head_size = CfbHeadSize(layout);
+  std::unique_ptr<std::uint8_t[]> head(new (std::nothrow) std::uint8_t[head_size]());
+  if (!head) return FileError::kNoMemory;
+  WriteCfbHead(layout, name, head.get());
+  FileError error = file_.Write(head.get(), head_size);
+  if (error == FileError::kNone) error = file_.Write(data, size);
+  if (error == FileError::kNone) error = file_.WriteZeros(CfbDataPadding(layout));
+  return error;
+}
+
+// The staged file is removed, so the target stays as it was.
+std::int32_t XlsCompoundFile::Failed(FileError error) {
+  last_error_ = {error, file_.SystemText()};
+  file_.Discard();
+  return -1;
 }

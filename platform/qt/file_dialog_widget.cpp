@@ -1,4 +1,4 @@
-#include "platform/file_dialog_widget.h"
+#include "platform/qt/file_dialog_widget.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/wnd_impl.h"
 #include "platform/win_app.h"
-#include "platform/wnd_impl.h"
 
 namespace {
 
