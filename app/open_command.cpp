@@ -1,6 +1,9 @@
 // The open command of the main window.
+#include <string>
+
 #include "app/main_dialog.h"
 #include "app/resources/resource.h"
+#include "codeplug/record_name.h"
 #include "export/messages.h"
 #include "export/output_names.h"
 #include "platform/file_dialog.h"
@@ -32,11 +35,11 @@ void CMainDialog::LoadCodeplug(const char* path) {
     SetDlgItemText(IDC_STATUS, " - - Issue with Codeplug; unable to read data tables - -");
     return;
   }
-  char radioName[17] = {};
-  m_codeplug.GetRadioName(radioName);
-  const std::string summary =
-      SummaryText(radioName, m_codeplug.GetRadioId(), m_codeplug.GetContactCount(),
-                  m_codeplug.GetChannelCount());
-  SetDlgItemText(IDC_STATUS, summary.c_str());
+  char16_t radioName[codeplug::kNameTextSize] = {};
+  m_codeplug.GetRadioWName(radioName);
+  unsigned radioId = m_codeplug.GetRadioId();
+  int contacts = m_codeplug.GetContactCount();
+  int channels = m_codeplug.GetChannelCount();
+  SetDlgItemTextW(IDC_STATUS, SummaryText(radioName, radioId, contacts, channels).c_str());
   AfxMessageBox("Successfully loaded Codeplug!");
 }

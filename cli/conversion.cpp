@@ -5,8 +5,9 @@
 
 #include "base/path_text.h"
 #include "cli/file_facts.h"
+#include "cli/terminal_text.h"
 #include "codeplug/codeplug.h"
-#include "export/latin1.h"
+#include "codeplug/record_name.h"
 #include "export/messages.h"
 #include "export/output_names.h"
 #include "os/path_facts.h"
@@ -34,10 +35,10 @@ bool LoadCodeplug(CCodeplug* codeplug, const std::string& input) {
 }
 
 void PrintSummary(CCodeplug& codeplug, const std::string& input, bool severalInputs) {
-  char name[17] = {};
-  codeplug.GetRadioName(name);
+  char16_t name[codeplug::kNameTextSize] = {};
+  codeplug.GetRadioWName(name);
   if (severalInputs) std::printf("%s: ", input.c_str());
-  const std::string summary = SummaryText(Latin1ToUtf8(name).c_str(), codeplug.GetRadioId(),
+  const std::string summary = SummaryText(TerminalText(name).c_str(), codeplug.GetRadioId(),
                                           codeplug.GetContactCount(), codeplug.GetChannelCount());
   std::printf("%s\n", summary.c_str());
 }

@@ -50,6 +50,10 @@ char* CChannelRecord::GetName(char* out) const {
   return codeplug::ExtractName(m_data + kNameOffset, out);
 }
 
+char16_t* CChannelRecord::GetWName(char16_t* out) const {
+  return codeplug::ExtractWideName(m_data + kNameOffset, out);
+}
+
 double CChannelRecord::GetRxFrequency() const {
   return DecodeBcdFrequency(codeplug::get_u32_le(m_data + kRxFrequencyOffset));
 }

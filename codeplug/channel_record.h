@@ -18,6 +18,8 @@ class CChannelRecord {
   bool IsDigital() const;
   // The name as 8-bit text into out (at least 17 bytes); returns out.
   char* GetName(char* out) const;
+  // The name's true UTF-16 text into out (at least 17 units); returns out.
+  char16_t* GetWName(char16_t* out) const;
   double GetRxFrequency() const;
   double GetTxFrequency() const;
   int GetRxTone() const;

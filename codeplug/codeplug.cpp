@@ -36,6 +36,11 @@ char* CCodeplug::GetRadioName(char* out) const {
   return codeplug::ExtractName(m_image + kRadioNameOffset, out);
 }
 
+char16_t* CCodeplug::GetRadioWName(char16_t* out) const {
+  if (!IsLoaded()) return nullptr;
+  return codeplug::ExtractWideName(m_image + kRadioNameOffset, out);
+}
+
 std::uint32_t CCodeplug::GetRadioId() const {
   if (!IsLoaded()) return 0;
   return codeplug::get_u24_le(m_image + kRadioIdOffset);

@@ -45,6 +45,8 @@ class CCodeplug {
   bool IsLoaded() const;
   // The radio name as 8-bit text into out (at least 17 bytes); null when not loaded.
   char* GetRadioName(char* out) const;
+  // The radio name's true UTF-16 text into out (at least 17 units); null when not loaded.
+  char16_t* GetRadioWName(char16_t* out) const;
   // The 24-bit radio ID; 0 when not loaded.
   std::uint32_t GetRadioId() const;
   int GetContactCount() const;

@@ -36,3 +36,7 @@ bool CContactRecord::IsEndMarker() const { return m_data[kTypeOffset] == kEndTyp
 char* CContactRecord::GetName(char* out) const {
   return codeplug::ExtractName(m_data + kNameOffset, out);
 }
+
+char16_t* CContactRecord::GetWName(char16_t* out) const {
+  return codeplug::ExtractWideName(m_data + kNameOffset, out);
+}

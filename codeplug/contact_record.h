@@ -19,6 +19,8 @@ class CContactRecord {
   bool IsEndMarker() const;
   // The name as 8-bit text into out (at least 17 bytes); returns out.
   char* GetName(char* out) const;
+  // The name's true UTF-16 text into out (at least 17 units); returns out.
+  char16_t* GetWName(char16_t* out) const;
 
  private:
   std::uint8_t m_data[kSize];

@@ -41,3 +41,16 @@ char* ExtractRecordName(const CNamed64Record& r, char* out) {
 char* ExtractRecordName(const CScanListRecord& r, char* out) {
   return codeplug::ExtractName(r.Data(), out);
 }
+
+char16_t* ExtractRecordWName(const CEmergencySystemRecord& r, char16_t* out) {
+  return codeplug::ExtractWideName(r.Data(), out);
+}
+char16_t* ExtractRecordWName(const CGroupListRecord& r, char16_t* out) {
+  return codeplug::ExtractWideName(r.Data(), out);
+}
+char16_t* ExtractRecordWName(const CNamed64Record& r, char16_t* out) {
+  return codeplug::ExtractWideName(r.Data(), out);
+}
+char16_t* ExtractRecordWName(const CScanListRecord& r, char16_t* out) {
+  return codeplug::ExtractWideName(r.Data(), out);
+}

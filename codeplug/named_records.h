@@ -58,3 +58,9 @@ char* ExtractRecordName(const CEmergencySystemRecord& r, char* out);
 char* ExtractRecordName(const CGroupListRecord& r, char* out);
 char* ExtractRecordName(const CNamed64Record& r, char* out);
 char* ExtractRecordName(const CScanListRecord& r, char* out);
+
+// The record's name as its true UTF-16 text into out (at least 17 units); returns out.
+char16_t* ExtractRecordWName(const CEmergencySystemRecord& r, char16_t* out);
+char16_t* ExtractRecordWName(const CGroupListRecord& r, char16_t* out);
+char16_t* ExtractRecordWName(const CNamed64Record& r, char16_t* out);
+char16_t* ExtractRecordWName(const CScanListRecord& r, char16_t* out);

@@ -1,6 +1,8 @@
 // The channels workbook: "Analog Channel" and "Digital Channel" sheets and a credit sheet. Digital
 // channels are written first, each kind numbered on its own sheet from 1.
 #include "codeplug/codeplug.h"
+#include "codeplug/record_name.h"
+#include "export/name_cell.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
 #include "xls/workbook.h"
@@ -17,17 +19,25 @@ struct ReferenceLists {
   CRecordList<CEmergencySystemRecord>& emergencySystems;
 };
 
-const char* RecordName(const CContactRecord& r, char* out) { return r.GetName(out); }
+const char16_t* RecordName(const CContactRecord& r, char16_t* out) { return r.GetWName(out); }
 template <class Record>
-const char* RecordName(const Record& r, char* out) {
-  return ExtractRecordName(r, out);
+const char16_t* RecordName(const Record& r, char16_t* out) {
+  return ExtractRecordWName(r, out);
 }
 
-// The name of record index - 1, or "None" for index 0 and for an index past the end of the list.
+// Writes the name of record index - 1, or "None" for index 0 and for an index past the end of
+// the list.
 template <class Record>
-const char* ReferenceName(CRecordList<Record>& list, int index, char* out) {
+void WriteReference(XlsCell* cell, CRecordList<Record>& list, int index) {
   const Record* record = index > 0 ? list.GetAt(index - 1) : nullptr;
-  return record != nullptr ? RecordName(*record, out) : v::kNoneReference;
+  if (record == nullptr) return cell->SetText(v::kNoneReference);
+  char16_t name[codeplug::kNameTextSize];
+  SetNameCell(cell, RecordName(*record, name));
+}
+
+void WriteChannelName(XlsCell* cell, const CChannelRecord& ch) {
+  char16_t name[codeplug::kNameTextSize];
+  SetNameCell(cell, ch.GetWName(name));
 }
 
 void WriteHeaderRow(XlsWorksheet* sheet, const char* const* headers, int count) {
@@ -53,11 +63,11 @@ void WriteDigitalTimeout(XlsCell* cell, int step) {
 void WriteDigitalRow(XlsWorksheet* s, int row, const CChannelRecord& ch, ReferenceLists& refs) {
   char text[kCellTextSize];
   s->CellAt(row, 0)->SetText(FormatDecimal(text, row));
-  s->CellAt(row, 1)->SetText(ch.GetName(text));
+  WriteChannelName(s->CellAt(row, 1), ch);
   s->CellAt(row, 2)->SetText(v::kDigitalId);
   s->CellAt(row, 3)->SetText(FormatDecimal(text, ch.GetColorCode()));
   s->CellAt(row, 4)->SetText(FormatSlot(text, ch.GetTimeSlot()));
-  s->CellAt(row, 5)->SetText(ReferenceName(refs.scanLists, ch.GetScanListIndex(), text));
+  WriteReference(s->CellAt(row, 5), refs.scanLists, ch.GetScanListIndex());
   s->CellAt(row, 6)->SetText(v::FlagText(ch.IsAutoScanStart()));
   s->CellAt(row, 7)->SetText(v::FlagText(ch.IsRxOnly()));
   s->CellAt(row, 8)->SetText(v::FlagText(ch.IsTalkAround()));
@@ -65,15 +75,14 @@ void WriteDigitalRow(XlsWorksheet* s, int row, const CChannelRecord& ch, Referen
   s->CellAt(row, 10)->SetText(v::FlagText(ch.IsVox()));
   s->CellAt(row, 11)->SetText(FormatMhz(text, ch.GetRxFrequency()));
   s->CellAt(row, 12)->SetText(v::RefFrequencyText(ch.GetRxRefFrequency()));
-  s->CellAt(row, 13)->SetText(ReferenceName(refs.groupLists, ch.GetGroupListIndex(), text));
+  WriteReference(s->CellAt(row, 13), refs.groupLists, ch.GetGroupListIndex());
   s->CellAt(row, 14)->SetText(v::kOff);
   s->CellAt(row, 15)->SetText(v::FlagText(ch.IsEmergencyAlarmAck()));
   s->CellAt(row, 16)->SetText(v::kOff);
   s->CellAt(row, 17)->SetText(FormatMhz(text, ch.GetTxFrequency()));
   s->CellAt(row, 18)->SetText(v::RefFrequencyText(ch.GetTxRefFrequency()));
-  s->CellAt(row, 19)->SetText(ReferenceName(refs.contacts, ch.GetContactIndex(), text));
-  s->CellAt(row, 20)->SetText(
-      ReferenceName(refs.emergencySystems, ch.GetEmergencySystemIndex(), text));
+  WriteReference(s->CellAt(row, 19), refs.contacts, ch.GetContactIndex());
+  WriteReference(s->CellAt(row, 20), refs.emergencySystems, ch.GetEmergencySystemIndex());
   s->CellAt(row, 21)->SetText(v::PowerText(ch.IsHighPower()));
   s->CellAt(row, 22)->SetText(v::DigitalAdmitText(ch.GetAdmitCriteria()));
   WriteDigitalTimeout(s->CellAt(row, 23), ch.GetTimeoutIndex());
@@ -94,7 +103,7 @@ void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch) {
   const auto rxTone = static_cast<unsigned>(ch.GetRxTone());
   const auto txTone = static_cast<unsigned>(ch.GetTxTone());
   s->CellAt(row, 0)->SetText(FormatDecimal(text, row));
-  s->CellAt(row, 1)->SetText(ch.GetName(text));
+  WriteChannelName(s->CellAt(row, 1), ch);
   s->CellAt(row, 2)->SetText(ch.IsTightSquelch() != 0 ? v::kTight : v::kNormal);
   s->CellAt(row, 3)->SetText(ch.IsWideBand() != 0 ? v::kWideBand : v::kNarrowBand);
   s->CellAt(row, 4)->SetText(v::kPersonality);

@@ -1,5 +1,7 @@
 // The contacts workbook: one "Contacts" sheet, a header row and one text row per contact.
 #include "codeplug/codeplug.h"
+#include "codeplug/record_name.h"
+#include "export/name_cell.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
 #include "xls/workbook.h"
@@ -14,7 +16,8 @@ void WriteHeaders(XlsWorksheet* sheet) {
 void WriteContactRow(XlsWorksheet* sheet, int row, const CContactRecord& contact) {
   char text[kCellTextSize];
   sheet->CellAt(row, 0)->SetText(FormatDecimal(text, row));
-  sheet->CellAt(row, 1)->SetText(contact.GetName(text));
+  char16_t name[codeplug::kNameTextSize];
+  SetNameCell(sheet->CellAt(row, 1), contact.GetWName(name));
   sheet->CellAt(row, 2)->SetText(vocabulary::CallTypeText(contact.GetTypeByte()));
   sheet->CellAt(row, 3)->SetText(FormatUnsigned(text, contact.GetCallId()));
   sheet->CellAt(row, 4)->SetText(vocabulary::ReceiveToneText(contact.GetTypeByte()));

@@ -12,3 +12,6 @@ inline constexpr char kNoContactsText[] = "There are no valid contacts in the Co
 
 // "Radio Name: <name>, ID: <id>, <n> Contacts, <m> Channels." with the name as given.
 std::string SummaryText(const char* radioName, std::uint32_t radioId, int contacts, int channels);
+// The same with the name in UTF-16, for the window, which shows every character of it.
+std::u16string SummaryText(const char16_t* radioName, std::uint32_t radioId, int contacts,
+                           int channels);

@@ -8,7 +8,8 @@
 
 namespace rdt {
 
-// name: Latin-1 bytes, one UTF-16 unit each.
+// Every name below is UTF-8 text, stored as its UTF-16 units (the first 16 of them); see
+// NameUnits for what else a fixture may put there.
 struct Contact {
   std::uint32_t callId = 0;
   std::uint8_t type = 0xC1;
@@ -52,6 +53,11 @@ bool WriteRdtFile(const std::string& path, const Description& d, std::string* er
 std::uint32_t BcdFrequencyWord(const std::string& mhz);
 // "none" -> 0xFFFF, "088.5" -> 0x0885, "D023N" -> 0x8023, "D023I" -> 0xC023; false on bad text.
 bool ParseToneText(const std::string& text, std::uint16_t* code);
+// The UTF-16 units of a name's text. The text is UTF-8; for fixtures that need units no valid
+// text has, a surrogate code point in the three-byte form (ED A0 80 for U+D800) gives that unit
+// alone, and a byte that starts no UTF-8 sequence gives the unit of the same number (so "Caf\xE9"
+// reads as Latin-1). wellFormed, when given, tells whether the text was valid UTF-8 throughout.
+std::u16string NameUnits(const std::string& text, bool* wellFormed = nullptr);
 // Parses the line-based description format of tools/README.md; error names the line.
 bool ParseDescription(const std::string& text, Description* out, std::string* error);
 

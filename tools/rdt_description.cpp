@@ -10,6 +10,9 @@
 namespace rdt {
 namespace {
 
+// Where a name goes, for the rules on empty names and their first character.
+enum class NameUse { Radio, Record, NamedTable };
+
 struct Field {
   std::string key;
   std::string value;
@@ -83,38 +86,31 @@ bool ParseUnsigned(const std::string& s, unsigned long max, unsigned long* out) 
   return true;
 }
 
-// UTF-8 text to Latin-1 bytes of at most 16 characters, as a record name holds them. Only the
-// radio name may be empty: an empty record name would end its table.
+// A name given as UTF-8 text of at most 16 UTF-16 units (a character beyond U+FFFF takes two).
+// Only the radio name may be empty, and a record name of a named table may not start with a
+// character whose low byte is 0 (such as U+0100): either would end its table.
 bool ParseName(const std::string& utf8, std::string* out, std::string* error,
-               bool mayBeEmpty = false) {
-  out->clear();
-  for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      out->push_back(static_cast<char>(c));
-      ++i;
-    } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size() &&
-               (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
-      unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-      if (cp < 0x80 || cp > 0xFF) {
-        *error = "names hold Latin-1 characters only";
-        return false;
-      }
-      out->push_back(static_cast<char>(cp));
-      i += 2;
-    } else {
-      *error = "names hold Latin-1 characters only (UTF-8 text expected)";
-      return false;
-    }
+               NameUse use = NameUse::Record) {
+  bool wellFormed = true;
+  const std::u16string units = NameUnits(utf8, &wellFormed);
+  if (!wellFormed) {
+    *error = "names are UTF-8 text";
+    return false;
   }
-  if (out->empty() && !mayBeEmpty) {
+  if (units.empty() && use != NameUse::Radio) {
     *error = "a name must not be empty (an empty name ends its table)";
     return false;
   }
-  if (out->size() > 16) {
-    *error = "name '" + utf8 + "' is longer than 16 characters";
+  if (units.size() > 16) {
+    *error = "name '" + utf8 + "' is longer than 16 UTF-16 units";
     return false;
   }
+  if (use == NameUse::NamedTable && (units[0] & 0xFF) == 0) {
+    *error =
+        "name '" + utf8 + "' starts with a character whose low byte is 0, which ends its table";
+    return false;
+  }
+  *out = utf8;
   return true;
 }
 
@@ -248,7 +244,7 @@ bool ParseRadio(const Line& line, Description* d, std::string* error) {
   if (!Require(line, "name", error) || !Require(line, "id", error)) return false;
   for (const Field& f : line.fields) {
     if (f.key == "name") {
-      if (!ParseName(f.value, &d->radioName, error, true)) return false;
+      if (!ParseName(f.value, &d->radioName, error, NameUse::Radio)) return false;
     } else if (f.key == "id") {
       if (!ParseSmall(f.value, 0xFFFFFF, &d->radioId)) return BadValue(f, error);
     } else {
@@ -309,7 +305,7 @@ bool ParseNamed(const Line& line, std::string* name, std::string* error) {
   if (!Require(line, "name", error)) return false;
   for (const Field& f : line.fields) {
     if (f.key != "name") return UnknownKey(line, f, error);
-    if (!ParseName(f.value, name, error)) return false;
+    if (!ParseName(f.value, name, error, NameUse::NamedTable)) return false;
   }
   return true;
 }

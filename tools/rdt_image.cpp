@@ -24,13 +24,11 @@ void put_u16_le(Image& img, std::size_t at, std::uint16_t v) { ::put_u16_le(img.
 void put_u24_le(Image& img, std::size_t at, std::uint32_t v) { ::put_u24_le(img.data() + at, v); }
 void put_u32_le(Image& img, std::size_t at, std::uint32_t v) { ::put_u32_le(img.data() + at, v); }
 
-// Each byte of the Latin-1 name becomes one UTF-16LE unit; at most 16, the rest zero units.
+// The name's UTF-16 units as UTF-16LE; at most 16, the rest zero units.
 void PutName(Image& img, std::size_t at, const std::string& name) {
-  std::size_t n = std::min(name.size(), kNameUnits);
-  for (std::size_t i = 0; i < kNameUnits; ++i) {
-    std::uint8_t c = i < n ? static_cast<std::uint8_t>(name[i]) : 0;
-    put_u16_le(img, at + 2 * i, c);
-  }
+  const std::u16string units = NameUnits(name);
+  const std::size_t n = std::min(units.size(), kNameUnits);
+  for (std::size_t i = 0; i < kNameUnits; ++i) put_u16_le(img, at + 2 * i, i < n ? units[i] : 0);
 }
 
 std::uint8_t Flag(bool on, int bit) { return static_cast<std::uint8_t>(on ? 1u << bit : 0u); }

@@ -1,10 +1,21 @@
 #include "platform/qt/qt_text.h"
 
+namespace {
+
+QString WithLineBreaks(QString text) {
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+}  // namespace
+
 QString DisplayText(const char* text) {
-  QString result = QString::fromLatin1(text == nullptr ? "" : text);
-  result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return result;
+  return WithLineBreaks(QString::fromLatin1(text == nullptr ? "" : text));
+}
+
+QString DisplayText(const char16_t* text) {
+  return WithLineBreaks(text == nullptr ? QString() : QString::fromUtf16(text));
 }
 
 QString WithoutPrefix(const QString& text) {

@@ -6,6 +6,8 @@
 
 // Latin-1 text with "\r" (or "\r\n") turned into a line break.
 QString DisplayText(const char* text);
+// The same for UTF-16 text, every character kept.
+QString DisplayText(const char16_t* text);
 // Static-text prefix processing: "&&" shows one "&", a single "&" (the mnemonic mark) is dropped.
 QString WithoutPrefix(const QString& text);
 std::string ToLatin1(const QString& text);

@@ -12,17 +12,31 @@ CWnd::CWnd() : m_pImpl(std::make_unique<WndImpl>()) {}
 
 CWnd::~CWnd() = default;
 
+namespace {
+
+// Puts an already converted text on an edit box, a button or a static text.
+void SetControlText(QWidget* control, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    edit->setText(text);
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    button->setText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(WithoutPrefix(text));
+  }
+}
+
+}  // namespace
+
 void CWnd::SetDlgItemText(int id, const char* text) {
   auto found = m_pImpl->controls.find(id);
   if (found == m_pImpl->controls.end() || !found->second) return;
-  QWidget* control = found->second;
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    edit->setText(DisplayText(text));
-  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-    button->setText(DisplayText(text));
-  } else if (auto* label = qobject_cast<QLabel*>(control)) {
-    label->setText(WithoutPrefix(DisplayText(text)));
-  }
+  SetControlText(found->second, DisplayText(text));
+}
+
+void CWnd::SetDlgItemTextW(int id, const char16_t* text) {
+  auto found = m_pImpl->controls.find(id);
+  if (found == m_pImpl->controls.end() || !found->second) return;
+  SetControlText(found->second, DisplayText(text));
 }
 
 int CWnd::GetDlgItemText(int id, std::string& out) const {

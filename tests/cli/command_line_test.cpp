@@ -130,6 +130,34 @@ TEST_F(CommandLine, NamedOutputsGoWhereTheyAreNamed) {
   EXPECT_FALSE(FileExists(work_.Path("sub/club-contacts.xls")));
 }
 
+// The summary shows the radio name's true characters as UTF-8, but no control character reaches
+// the terminal raw: C0, DEL and C1 are written as escapes.
+TEST_F(CommandLine, SummaryShowsTheTrueNameWithControlCharactersEscaped) {
+  struct Case {
+    const char* what;
+    std::string stored;  // for the fixture builder
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Cyrillic, CJK, emoji", "\xD0\x9A\xD0\xBB\xC4\x80\xE4\xB8\x80 \xF0\x9F\x93\xBB",
+       "\xD0\x9A\xD0\xBB\xC4\x80\xE4\xB8\x80 \xF0\x9F\x93\xBB"},
+      {"an escape sequence", "\x1b]0;owned\x07\x1b[2J", "\\x1b]0;owned\\x07\\x1b[2J"},
+      {"tab, line feed, carriage return", "a\tb\nc\rd", "a\\x09b\\x0ac\\x0dd"},
+      {"DEL and C1 (CSI, NEL)", "x\x7f\xC2\x9B\xC2\x85y", "x\\x7f\\x9b\\x85y"},
+      {"the characters just outside", "\x20~\xC2\xA0", " ~\xC2\xA0"},
+      {"a lone surrogate", "A\xED\xA0\xBD", "A\xEF\xBF\xBD"},
+  };
+  for (const Case& c : cases) {
+    rdt::Description d = GoodCodeplug();
+    d.radioName = c.stored;
+    Codeplug("named.rdt", d);
+    const ProgramRun run = Run({"--summary", "named.rdt"});
+    EXPECT_EQ(run.status, 0) << c.what;
+    EXPECT_EQ(run.out, "Radio Name: " + c.shown + ", ID: 123456, 2 Contacts, 3 Channels.\n")
+        << c.what;
+  }
+}
+
 TEST_F(CommandLine, SummaryOnlyPrintsAndWritesNothing) {
   Codeplug("club.rdt");
   rdt::Description empty = GoodCodeplug();

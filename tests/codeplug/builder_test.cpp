@@ -186,6 +186,7 @@ TEST(Builder, ParseDescriptionReadsEveryKind) {
       "contact name=\"Net \\\"NC\\\"\" id=3100001 type=private\n"
       "contact name=Everyone id=16777215 type=all\n"
       "contact name=Raw id=5 type=0x01\n"
+      "contact name=\"\xD0\x9A\xD0\xBB\xE2\x82\xAC \xF0\x9F\x93\xBB\" id=6\n"
       "channel name=\"Rptr\" mode=digital rx=439.4125 tx=431.8125 cc=3 slot=2 contact=1 group=1 "
       "scan=1 emergency=1 power=high admit=1 timeout=4\n"
       "channel name=Simplex mode=analog rx=145.5 bandwidth=25 rxtone=088.5 txtone=D023I "
@@ -199,8 +200,9 @@ TEST(Builder, ParseDescriptionReadsEveryKind) {
   ASSERT_TRUE(rdt::ParseDescription(text, &d, &error)) << error;
   EXPECT_EQ(d.radioName, "Club HT");
   EXPECT_EQ(d.radioId, 123456u);
-  ASSERT_EQ(d.contacts.size(), 4u);
-  EXPECT_EQ(d.contacts[0].name, "Caf\xE9 Crew");
+  ASSERT_EQ(d.contacts.size(), 5u);
+  EXPECT_EQ(d.contacts[0].name, "Caf\xC3\xA9 Crew") << "names stay UTF-8";
+  EXPECT_EQ(d.contacts[4].name, "\xD0\x9A\xD0\xBB\xE2\x82\xAC \xF0\x9F\x93\xBB");
   EXPECT_EQ(d.contacts[0].type, 0xE1);
   EXPECT_EQ(d.contacts[1].name, "Net \"NC\"");
   EXPECT_EQ(d.contacts[1].type, 0xC2);
@@ -237,6 +239,41 @@ TEST(Builder, ParseDescriptionReadsEveryKind) {
   EXPECT_EQ(d.named64s, std::vector<std::string>{"Zone"});
 }
 
+TEST(Builder, NamesAreStoredAsTheirUtf16Units) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::u16string units;
+    bool wellFormed;
+  };
+  const Case cases[] = {
+      {"ASCII", "Net 1", u"Net 1", true},
+      {"two-byte UTF-8", "Caf\xC3\xA9", u"Caf\u00E9", true},
+      {"three-byte UTF-8", "\xE2\x82\xAC\xE4\xB8\x80", u"\u20AC\u4E00", true},
+      {"four-byte UTF-8 as a pair", "\xF0\x9F\x93\xBB", u"\U0001F4FB", true},
+      {"a byte that starts no sequence is Latin-1", "Caf\xE9", u"Caf\u00E9", false},
+      {"a cut sequence", "A\xE2\x82", u"A\u00E2\u0082", false},
+      {"an overlong form", "\xC0\xAF", u"\u00C0\u00AF", false},
+      {"a surrogate in three-byte form", "\xED\xA0\x80x", std::u16string{0xD800, 'x'}, false},
+  };
+  for (const Case& c : cases) {
+    bool wellFormed = !c.wellFormed;
+    EXPECT_EQ(rdt::NameUnits(c.text, &wellFormed), c.units) << c.what;
+    EXPECT_EQ(wellFormed, c.wellFormed) << c.what;
+  }
+
+  rdt::Description d;
+  d.radioName = "\xD0\x9A\xD0\xBB\xE2\x82\xAC";
+  d.contacts = {{1, 0xC1, "Fifteen chars!!\xF0\x9F\x93\xBB"}};
+  const std::vector<std::uint8_t> img = rdt::BuildImage(d);
+  const std::uint8_t* radio = img.data() + CCodeplug::kRadioNameOffset;
+  EXPECT_EQ(std::vector<std::uint8_t>(radio, radio + 8),
+            (std::vector<std::uint8_t>{0x1A, 0x04, 0x3B, 0x04, 0xAC, 0x20, 0, 0}));
+  const std::uint8_t* contact = img.data() + CCodeplug::kContactTableOffset + 4;
+  EXPECT_EQ(contact[30], 0x3D) << "the 16th unit is the pair's first half";
+  EXPECT_EQ(contact[31], 0xD8);
+}
+
 TEST(Builder, ParseDescriptionErrorsNameTheLine) {
   const std::string radio = "radio name=R id=1\n";
   struct Case {
@@ -258,8 +295,15 @@ TEST(Builder, ParseDescriptionErrorsNameTheLine) {
       {radio + "contact name=A id=1 stray\n", "line 2: expected key=value, found 'stray'"},
       {radio + "contact name=A id=1 id=2\n", "line 2: key 'id' given twice"},
       {radio + "contact name=\"\" id=1\n", "line 2: a name must not be empty"},
-      {radio + "contact name=\"Seventeen chars!!\" id=1\n", "longer than 16 characters"},
-      {radio + "contact name=\"\xE4\xB8\xAD\" id=1\n", "Latin-1"},
+      {radio + "contact name=\"Seventeen chars!!\" id=1\n", "longer than 16 UTF-16 units"},
+      {radio + "contact name=\"Fifteen chars!!\xF0\x9F\x93\xBB\" id=1\n", "longer than 16"},
+      {radio + "contact name=\"Caf\xE9\" id=1\n", "line 2: names are UTF-8 text"},
+      {radio + "contact name=\"\xED\xA0\x80\" id=1\n", "line 2: names are UTF-8 text"},
+      {radio + "scanlist name=\"\xC4\x80"
+               "b\"\n",
+       "line 2: name '\xC4\x80"
+       "b' starts with"},
+      {radio + "grouplist name=\"\xE4\xB8\x80\"\n", "low byte is 0"},
       {radio + "channel name=A\n", "line 2: channel needs rx="},
       {radio + "channel name=A rx=1445.5\n", "line 2: bad value '1445.5' for rx"},
       {radio + "channel name=A rx=145.5 cc=16\n", "line 2: bad value '16' for cc"},

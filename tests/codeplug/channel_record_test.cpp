@@ -227,6 +227,9 @@ TEST(ChannelRecord, Name) {
   PutUnit(b, 32, 0x41E9);          // high byte dropped, not converted
   Decode(b).GetName(name);
   EXPECT_STREQ(name, "\xE9ix");
+
+  char16_t wide[17];
+  EXPECT_EQ(std::u16string(Decode(b).GetWName(wide)), u"\u41E9ix\u0100een chars ok");
 }
 
 TEST(ChannelRecord, FreshObject) {

@@ -85,6 +85,15 @@ TEST(ContactRecord, NameIsTheLowBytesOfItsUnits) {
   }
 }
 
+TEST(ContactRecord, WideNameKeepsTheTrueCharacters) {
+  Bytes b{};
+  b[3] = 0xC1;
+  const std::u16string text = u"\u0100\u041A\u043B\u20AC";
+  for (std::size_t i = 0; i < text.size(); ++i) PutUnit(b, 4 + 2 * i, text[i]);
+  char16_t name[17];
+  EXPECT_EQ(std::u16string(Decode(b).GetWName(name)), text);
+}
+
 TEST(ContactRecord, CopyKeepsEveryByte) {
   Bytes b;
   for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(0x5A ^ i);

@@ -133,6 +133,21 @@ TEST_F(ImageFileTest, RadioNameAndIdNeedALoadedImage) {
   EXPECT_EQ(plug->GetRadioId(), 123456u);
 }
 
+TEST_F(ImageFileTest, RadioWideNameNeedsALoadedImageAndKeepsEveryUnit) {
+  char16_t name[17] = u"untouched";
+  EXPECT_EQ(plug->GetRadioWName(name), nullptr);
+  Image bytes = good;
+  const std::u16string text = u"\u0100\u041A\u4E00 \U0001F4FB";
+  for (std::size_t i = 0; i < 16; ++i) {
+    const char16_t unit = i < text.size() ? text[i] : 0;
+    bytes[CCodeplug::kRadioNameOffset + 2 * i] = static_cast<std::uint8_t>(unit & 0xFF);
+    bytes[CCodeplug::kRadioNameOffset + 2 * i + 1] = static_cast<std::uint8_t>(unit >> 8);
+  }
+  ASSERT_TRUE(Load(bytes));
+  EXPECT_EQ(plug->GetRadioWName(name), name);
+  EXPECT_EQ(std::u16string(name), text);
+}
+
 TEST_F(ImageFileTest, RadioIdBytes) {
   struct Case {
     std::uint8_t b0, b1, b2;

@@ -1,7 +1,9 @@
 #include "codeplug/named_records.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,37 @@ TYPED_TEST(NamedRecordTest, ExtractRecordNameReadsLowBytes) {
     EXPECT_EQ(ExtractRecordName(r, out), out);
     EXPECT_EQ(std::string(out), c.text) << c.what;
     EXPECT_EQ(out[16], '\0') << c.what;
+  }
+}
+
+// The UTF-16 reading beside it: every unit up to the first zero unit, lone surrogates replaced.
+TYPED_TEST(NamedRecordTest, ExtractRecordWNameKeepsEveryUnit) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::uint16_t> units;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {"plain", {'Z', 'o', 'n', 'e'}, u"Zone"},
+      {"zero low byte first", {0x0100, 'A'}, u"\u0100A"},
+      {"zero low byte in the middle", {'A', 0x4E00, 'B'}, u"A\u4E00B"},
+      {"first zero unit ends it", {'A', 0x0000, 'B'}, u"A"},
+      {"a surrogate pair", {'x', 0xD83D, 0xDCFB}, u"x\U0001F4FB"},
+      {"a lone high surrogate", {0xD83D, 'B'}, u"\uFFFDB"},
+      {"a lone low surrogate", {'A', 0xDCFB}, u"A\uFFFD"},
+      {"two high surrogates, then a low one", {0xD83D, 0xD83D, 0xDCFB}, u"\uFFFD\U0001F4FB"},
+      {"all sixteen units, the last a high surrogate",
+       {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b', 'c', 'd', 'e', 0xD83D},
+       u"0123456789abcde\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    auto bytes = RecordBytes<TypeParam>(c.units);
+    TypeParam r;
+    r.CopyFrom(bytes.data());
+    char16_t out[17];
+    std::fill(std::begin(out), std::end(out), u'x');
+    EXPECT_EQ(ExtractRecordWName(r, out), out);
+    EXPECT_EQ(std::u16string(out), c.text) << c.what;
   }
 }
 

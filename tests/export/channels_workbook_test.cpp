@@ -369,8 +369,8 @@ TEST(ChannelsWorkbook, WithoutChannelsTheSheetsKeepHeadersAndCredits) {
   EXPECT_EQ(credits.At(3, 0), "https://example.org/varnok-data-exporter");
 }
 
-// A channel whose first name unit is 0x0100 stays in the table but its name reads as empty.
-TEST(ChannelsWorkbook, AChannelNameThatReadsEmptyGivesABlankCell) {
+// A channel whose first name unit is 0x0100 stays in the table, and its name keeps that "\u0100".
+TEST(ChannelsWorkbook, AChannelNameStartingWithAZeroLowByteIsKeptWhole) {
   rdt::Description d;
   d.channels = {AnalogChannel("Xtemporary")};
   std::vector<std::uint8_t> image = rdt::BuildImage(d);
@@ -380,7 +380,7 @@ TEST(ChannelsWorkbook, AChannelNameThatReadsEmptyGivesABlankCell) {
   const ExportResult result = ExportChannelsOfImage(image, folder);
   ASSERT_TRUE(result.saved);
   ASSERT_TRUE(result.book.ok);
-  EXPECT_EQ(result.book.sheets[0].Row(1), ExpectedRow(1, "", kAnalogDefaults, {}));
+  EXPECT_EQ(result.book.sheets[0].Row(1), ExpectedRow(1, "\xC4\x80temporary", kAnalogDefaults, {}));
 }
 
 TEST(ChannelsWorkbook, AFullTableOfAThousandChannels) {

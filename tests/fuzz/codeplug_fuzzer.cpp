@@ -20,6 +20,20 @@ void SinkText(const char* text) {
   for (const char* p = text; *p != '\0'; ++p) Sink(static_cast<unsigned char>(*p));
 }
 
+// A name's UTF-16 text must be at most 16 units of well-formed UTF-16: no lone surrogate.
+void SinkWideText(const char16_t* text) {
+  std::size_t n = 0;
+  for (const char16_t* p = text; *p != 0; ++p, ++n) {
+    const bool high = *p >= 0xD800 && *p <= 0xDBFF;
+    const bool low = *p >= 0xDC00 && *p <= 0xDFFF;
+    if (low) std::abort();
+    if (high && !(p[1] >= 0xDC00 && p[1] <= 0xDFFF)) std::abort();
+    if (high) ++p, ++n;
+    Sink(*p);
+  }
+  if (n > 16) std::abort();
+}
+
 // The input file, created once per process and rewritten for every input.
 class InputFile {
  public:
@@ -51,7 +65,9 @@ class InputFile {
 
 void ReadContact(CContactRecord& r) {
   char name[17];
+  char16_t wide[17];
   SinkText(r.GetName(name));
+  SinkWideText(r.GetWName(wide));
   Sink(r.GetCallId() + r.GetTypeByte() + r.IsEndMarker());
 }
 
@@ -63,7 +79,9 @@ void ReadTone(int code) {
 // Every getter, and the cross-references a digital channel makes, as the exporter follows them.
 void ReadChannel(CCodeplug& plug, CChannelRecord& r) {
   char name[17];
+  char16_t wide[17];
   SinkText(r.GetName(name));
+  SinkWideText(r.GetWName(wide));
   Sink(r.IsEndMarker() + r.IsDigital());
   Sink(static_cast<unsigned long>(r.GetRxFrequency() * 100000.0));
   Sink(static_cast<unsigned long>(r.GetTxFrequency() * 100000.0));
@@ -90,7 +108,11 @@ void ReadChannel(CCodeplug& plug, CChannelRecord& r) {
 template <class Record>
 void ReadNames(CRecordList<Record>& list) {
   char name[17];
-  for (int i = 0; i < list.GetCount(); ++i) SinkText(ExtractRecordName(*list.GetAt(i), name));
+  char16_t wide[17];
+  for (int i = 0; i < list.GetCount(); ++i) {
+    SinkText(ExtractRecordName(*list.GetAt(i), name));
+    SinkWideText(ExtractRecordWName(*list.GetAt(i), wide));
+  }
 }
 
 }  // namespace
@@ -109,7 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (loaded != plug->IsLoaded()) std::abort();
   if (plug->LoadTables() != loaded) std::abort();
   char name[17];
+  char16_t wide[17];
   if (loaded) SinkText(plug->GetRadioName(name));
+  if (loaded) SinkWideText(plug->GetRadioWName(wide));
   Sink(plug->GetRadioId());
   for (int i = 0; i < plug->GetContactCount(); ++i) ReadContact(*plug->Contacts().GetAt(i));
   for (int i = 0; i < plug->GetChannelCount(); ++i) ReadChannel(*plug, *plug->Channels().GetAt(i));

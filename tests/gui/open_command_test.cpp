@@ -55,6 +55,9 @@ class OpenCommandTest : public QObject {
     QTest::newRow("Latin-1 name, no contacts")
         << QByteArray("R\xE9seau Nord") << 0 << 3
         << QString::fromUtf8("Radio Name: Réseau Nord, ID: 123456, 0 Contacts, 3 Channels.");
+    QTest::newRow("Cyrillic, CJK and an emoji")
+        << QByteArray("\xD0\x9A\xD0\xBB\xC4\x80\xE4\xB8\x80 \xF0\x9F\x93\xBB") << 1 << 1
+        << QString::fromUtf8("Radio Name: Кл\u0100\u4E00 📻, ID: 123456, 1 Contacts, 1 Channels.");
   }
   void goodFiles() {
     QFETCH(QByteArray, radioName);

@@ -1,0 +1,33 @@
+#include "codeplug/record_name.h"
+
+#include "codeplug/byte_order.h"
+
+namespace codeplug {
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+}  // namespace
+
+char16_t* ExtractWideName(const std::uint8_t* units, char16_t* out) {
+  std::size_t n = 0;
+  while (n < kNameUnits) {
+    const auto unit = static_cast<char16_t>(get_u16_le(units + 2 * n));
+    if (unit == 0) break;
+    out[n++] = unit;
+  }
+  out[n] = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (IsHighSurrogate(out[i]) && i + 1 < n && IsLowSurrogate(out[i + 1])) {
+      ++i;  // a whole pair
+    } else if (IsHighSurrogate(out[i]) || IsLowSurrogate(out[i])) {
+      out[i] = kReplacement;
+    }
+  }
+  return out;
+}
+
+}  // namespace codeplug
