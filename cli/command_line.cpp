@@ -7,6 +7,16 @@
 #include "cli/options.h"
 #include "export/version.h"
 
+bool WantsWindow(int argc, char** argv, std::string* file) {
+  file->clear();
+  if (argc < 2) return true;
+  CliOptions options;
+  std::string error;
+  if (ParseArguments(argc, argv, &options, &error) != CliRequest::Window) return false;
+  if (!options.inputs.empty()) *file = options.inputs.front();
+  return true;
+}
+
 int RunCommandLine(int argc, char** argv) {
   if (argc < 2) {
     std::fputs(UsageText(), stderr);
@@ -19,13 +29,18 @@ int RunCommandLine(int argc, char** argv) {
       std::fputs(UsageText(), stdout);
       return 0;
     case CliRequest::Version:
-      // The version line, then the texts of the program's version information.
-      std::printf("%s %s\n%s, %s (file version %s, product version %s)\n", kProgramName,
-                  kVersionText, kProductName, kFileDescription, kFileVersion, kProductVersion);
+      // The version line, the texts of the program's version information, then copyright and
+      // licence.
+      std::printf("%s %s\n%s, %s (file version %s, product version %s)\n%s\n%s\n", kProgramName,
+                  kVersionText, kProductName, kFileDescription, kFileVersion, kProductVersion,
+                  kCopyrightLine, kLicenceLines);
       return 0;
     case CliRequest::UsageError:
       std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName,
                    error.c_str(), kProgramName);
+      return 2;
+    case CliRequest::Window:
+      std::fprintf(stderr, "%s: this build has no window; --open is not available\n", kProgramName);
       return 2;
     case CliRequest::Convert:
       break;

@@ -16,6 +16,16 @@ namespace {
 
 constexpr char kProgram[] = "VarnokDataExporter";
 
+// The no-contacts message; channels that are there are said not to be exported either, since
+// the channels workbook is only written together with the contacts.
+std::string NoContactsText(int channels) {
+  std::string text = kNoContactsText;
+  if (channels == 1) text += " Its one channel was not exported either.";
+  if (channels > 1)
+    text += " Its " + std::to_string(channels) + " channels were not exported either.";
+  return text;
+}
+
 void Complain(const std::string& subject, const std::string& text) {
   std::fprintf(stderr, "%s: %s: %s\n", kProgram, subject.c_str(), text.c_str());
 }
@@ -102,7 +112,7 @@ bool ConvertInput(const std::string& input, const CliOptions& options, bool seve
   PrintSummary(*codeplug, input, severalInputs);
   if (options.summaryOnly) return true;
   if (codeplug->GetContactCount() < 1) {
-    Complain(input, kNoContactsText);
+    Complain(input, NoContactsText(codeplug->GetChannelCount()));
     return false;
   }
   const OutputPaths out = PlanOutputs(input, options);

@@ -1,26 +1,21 @@
-// Entry point of VarnokDataExporter: the window when asked for (no arguments, or --open FILE),
+// Entry point of VarnokDataExporter: the window when asked for (no arguments, or --open [FILE]),
 // otherwise the command-line converter.
-#include <cstring>
+#include <string>
 
 #include "cli/command_line.h"
 #ifdef VARNOK_WITH_WINDOW
 #include "app/run_application.h"
 #endif
 
-namespace {
-
-// True when the arguments ask for the window rather than a conversion.
-bool WantsWindow(int argc, char** argv) {
-  return argc == 1 || (argc >= 2 && std::strcmp(argv[1], "--open") == 0);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
 #ifdef VARNOK_WITH_WINDOW
-  if (WantsWindow(argc, argv)) return RunApplication(argc, argv);
-#else
-  (void)WantsWindow;
+  std::string file;
+  if (WantsWindow(argc, argv, &file)) {
+    // The window reads its request in one form only: the program, then "--open FILE" or nothing.
+    std::string open = "--open";
+    char* windowArgv[] = {argv[0], open.data(), file.data(), nullptr};
+    return RunApplication(file.empty() ? 1 : 3, windowArgv);
+  }
 #endif
   return RunCommandLine(argc, argv);
 }

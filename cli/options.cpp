@@ -4,7 +4,7 @@
 
 namespace {
 
-enum class OptionId { OutDir, Contacts, Channels, Summary, Force, Help, Version };
+enum class OptionId { OutDir, Contacts, Channels, Summary, Force, Open, Help, Version };
 
 struct OptionInfo {
   char shortName;  // '\0' when there is none
@@ -17,7 +17,7 @@ constexpr OptionInfo kOptions[] = {
     {'o', "out-dir", true, OptionId::OutDir},     {'\0', "contacts", true, OptionId::Contacts},
     {'\0', "channels", true, OptionId::Channels}, {'\0', "summary", false, OptionId::Summary},
     {'f', "force", false, OptionId::Force},       {'h', "help", false, OptionId::Help},
-    {'V', "version", false, OptionId::Version},
+    {'V', "version", false, OptionId::Version},   {'\0', "open", false, OptionId::Open},
 };
 
 const OptionInfo* FindLong(const std::string& name) {
@@ -51,7 +51,10 @@ class ArgumentReader {
       else
         ReadShorts(arg + 1);
     }
-    if (request_ == CliRequest::Convert) CheckInputs();
+    if (request_ == CliRequest::Convert && options_->open)
+      CheckWindow();
+    else if (request_ == CliRequest::Convert)
+      CheckInputs();
     return request_;
   }
 
@@ -101,6 +104,9 @@ class ArgumentReader {
       case OptionId::Force:
         options_->force = true;
         break;
+      case OptionId::Open:
+        options_->open = true;
+        break;
       case OptionId::Help:
         request_ = CliRequest::Help;
         break;
@@ -120,6 +126,21 @@ class ArgumentReader {
     }
     *value = text;
     return true;
+  }
+
+  // --open takes at most one file and none of the conversion options.
+  void CheckWindow() {
+    const char* conflict = !options_->outDir.empty()         ? "--out-dir"
+                           : !options_->contactsPath.empty() ? "--contacts"
+                           : !options_->channelsPath.empty() ? "--channels"
+                           : options_->summaryOnly           ? "--summary"
+                           : options_->force                 ? "--force"
+                                                             : nullptr;
+    if (conflict != nullptr)
+      return Fail(std::string("--open cannot be combined with ") + conflict +
+                  " (the window asks for the output files itself)");
+    if (options_->inputs.size() > 1) return Fail("--open takes at most one codeplug file");
+    request_ = CliRequest::Window;
   }
 
   void CheckInputs() {
@@ -157,6 +178,8 @@ const char* UsageText() {
          "      --channels PATH   write the channels workbook to PATH (one FILE only)\n"
          "      --summary         print each codeplug's summary line, write nothing\n"
          "  -f, --force           replace workbooks that already exist\n"
+         "      --open            open the window instead, with FILE.rdt (at most one)\n"
+         "                        loaded when given; no other option combines with it\n"
          "  -h, --help            print this help and exit\n"
          "  -V, --version         print the version and exit\n"
          "\n"

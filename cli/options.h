@@ -11,9 +11,10 @@ struct CliOptions {
   std::string channelsPath;
   bool summaryOnly = false;
   bool force = false;
+  bool open = false;  // --open: the window, with inputs[0] loaded when given
 };
 
-enum class CliRequest { Convert, Help, Version, UsageError };
+enum class CliRequest { Convert, Window, Help, Version, UsageError };
 
 // Reads argv[1 ...] into options; on UsageError, error says what is wrong.
 CliRequest ParseArguments(int argc, char** argv, CliOptions* options, std::string* error);

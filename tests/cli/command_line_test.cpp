@@ -225,10 +225,19 @@ TEST_F(CommandLine, ACodeplugWithoutContactsExportsNothing) {
   rdt::Description d = GoodCodeplug();
   d.contacts.clear();
   Codeplug("club.rdt", d);
-  const ProgramRun run = Run({"club.rdt"});
+  ProgramRun run = Run({"club.rdt"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(Contains(run.err, std::string("club.rdt: ") + kNoContacts)) << run.err;
+  // The channels are not written either, and the message says so rather than let the user look
+  // for a channels workbook.
+  EXPECT_EQ(run.err, std::string("VarnokDataExporter: club.rdt: ") + kNoContacts +
+                         " Its 3 channels were not exported either.\n");
   EXPECT_EQ(FilesIn(work_.Path()), std::vector<std::string>{"club.rdt"});
+
+  d.channels.clear();
+  Codeplug("bare.rdt", d);
+  run = Run({"bare.rdt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, std::string("VarnokDataExporter: bare.rdt: ") + kNoContacts + "\n");
 }
 
 TEST_F(CommandLine, ExistingWorkbooksAreReplacedOnlyWithForce) {
@@ -380,6 +389,45 @@ TEST_F(CommandLine, NoArgumentsIsNotAConversion) {
   EXPECT_TRUE(FilesIn(work_.Path()).empty());
 }
 
+// --open is an ordinary option: anywhere among the arguments, with at most one file, and a usage
+// error for what cannot go with it. The tests run without a display, so a window request ends in
+// the no-display message and exit 2, and never in a conversion.
+TEST_F(CommandLine, OpenIsAnOrdinaryOption) {
+  Codeplug("club.rdt");
+  Codeplug("home.rdt");
+  struct Case {
+    Args args;
+    int status;
+    std::string err;  // a part of standard error; "" for none at all
+  };
+  const Case cases[] = {
+      {{"--open", "club.rdt"}, 2, "no display is available"},
+      {{"club.rdt", "--open"}, 2, "no display is available"},
+      {{"--open"}, 2, "no display is available"},
+      {{"--open", "--", "club.rdt"}, 2, "no display is available"},
+      {{"--force", "--open", "club.rdt"}, 2, "--open cannot be combined with --force"},
+      {{"--open", "--summary", "club.rdt"}, 2, "--open cannot be combined with --summary"},
+      {{"--open", "-o", "out", "club.rdt"}, 2, "--open cannot be combined with --out-dir"},
+      {{"--open", "--contacts", "c.xls", "club.rdt"}, 2, "cannot be combined with --contacts"},
+      {{"--open", "club.rdt", "home.rdt"}, 2, "--open takes at most one codeplug file"},
+      {{"--open=club.rdt"}, 2, "option '--open' takes no value"},
+      {{"--open", "--help"}, 0, ""},
+      {{"--open", "--version"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = Run(c.args);
+    const std::string what = c.args[0] + " " + c.args.back();
+    EXPECT_EQ(run.status, c.status) << what << ": " << run.err;
+    if (c.err.empty())
+      EXPECT_EQ(run.err, "") << what;
+    else
+      EXPECT_TRUE(Contains(run.err, c.err)) << what << " gave: " << run.err;
+    EXPECT_FALSE(Contains(run.err, "unknown option")) << what;
+    EXPECT_EQ(FilesIn(work_.Path()), (Args{"club.rdt", "home.rdt"})) << what;
+  }
+  EXPECT_EQ(Run({"--open", "--help"}).out.rfind("Usage: VarnokDataExporter", 0), 0u);
+}
+
 TEST_F(CommandLine, DoubleDashEndsTheOptions) {
   Codeplug("-f.rdt");
   ProgramRun run = Run({"--", "-f.rdt"});
@@ -406,9 +454,18 @@ TEST_F(CommandLine, HelpAndVersion) {
     EXPECT_EQ(run.out,
               "VarnokDataExporter 1.0.0.1\n"
               "VarnokDataExporter Application, VarnokDataExporter MFC Application (file version "
-              "1, 0, 0, 1, product version 1, 0, 0, 1)\n");
+              "1, 0, 0, 1, product version 1, 0, 0, 1)\n"
+              "Copyright (C) 2026 The VarnokDataExporter authors.\n"
+              "License Expat (MIT): <https://spdx.org/licenses/MIT.html>.\n"
+              "This is free software: you are free to change and redistribute it.\n"
+              "There is NO WARRANTY, to the extent permitted by law.\n");
     EXPECT_EQ(run.err, "");
   }
+  // The holder and the licence printed are those the package declares.
+  const std::string copyright = ReadFileText(COPYRIGHT_FILE);
+  EXPECT_TRUE(Contains(copyright,
+                       "Files: *\nCopyright: 2026 The VarnokDataExporter authors\n"
+                       "License: Expat\n"));
 }
 
 }  // namespace

@@ -105,14 +105,17 @@ check_desktop_entry() {
   install_prefix
   local entry=$prefix/share/applications/$app_id.desktop
   local out
-  out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
+  # Hints are left out: HamRadio alone (without Network or Audio) draws one, and it is meant so,
+  # since radio amateurs look for the program there and it is neither a network nor an audio tool.
+  out=$(desktop-file-validate --no-hints "$entry" 2>&1) || fail "desktop-file-validate: $out"
   [ -z "$out" ] || fail "desktop-file-validate complains: $out"
 
   [ "$(desktop_value "$entry" Exec)" = "$exe_name --open %f" ] ||
     fail "Exec is '$(desktop_value "$entry" Exec)', expected '$exe_name --open %f'"
   [ -x "$prefix/bin/$exe_name" ] || fail "Exec names $exe_name, which is not installed in bin/"
   [ "$(desktop_value "$entry" Terminal)" = false ] || fail "Terminal is not false"
-  desktop_value "$entry" Categories | grep -q '\(^\|;\)Utility;' || fail "Categories lack Utility"
+  [ "$(desktop_value "$entry" Categories)" = "Utility;HamRadio;" ] ||
+    fail "Categories are '$(desktop_value "$entry" Categories)', expected 'Utility;HamRadio;'"
   desktop_value "$entry" MimeType | grep -qx "$mime_type;" ||
     fail "MimeType is '$(desktop_value "$entry" MimeType)', expected '$mime_type;'"
 
