@@ -25,10 +25,12 @@ const char* WriteFailureText(bool contactsSaved, bool channelsSaved) {
 
 }  // namespace
 
-bool CMainDialog::AskExportPath(const char* title, const std::string& fileName, std::string& path) {
+bool CMainDialog::AskExportPath(const char* title, const std::string& folder,
+                                const std::string& fileName, std::string& path) {
   CExtendedFileDialog dialog(true, ".xls", fileName.c_str(), OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
                              kExportFilter, this);
   dialog.m_ofn.lpstrTitle = title;
+  dialog.m_ofn.lpstrInitialDir = folder.c_str();
   dialog.m_strOkCaption = "Export >";
   if (dialog.DoModal() != IDOK) return false;
   path = dialog.GetPathName();
@@ -46,9 +48,12 @@ void CMainDialog::OnExportData() {
     return;
   }
   std::string path;
-  if (!AskExportPath(kContactsTitle, ContactsFileName(m_strBaseName), path)) return;
+  // The contacts dialog starts beside the codeplug, the channels dialog where the contacts went.
+  if (!AskExportPath(kContactsTitle, m_strCodeplugFolder, ContactsFileName(m_strBaseName), path))
+    return;
   bool contactsSaved = m_codeplug.ExportContacts(path.c_str());
-  if (!AskExportPath(kChannelsTitle, ChannelsFileName(m_strBaseName), path)) {
+  const std::string contactsFolder = FolderPartOf(path);
+  if (!AskExportPath(kChannelsTitle, contactsFolder, ChannelsFileName(m_strBaseName), path)) {
     // Cancelling here ends the command, but a contacts workbook that could not be written is
     // still reported: otherwise the user would believe it had been saved.
     if (!contactsSaved) AfxMessageBox(WriteFailureText(false, true), MB_ICONSTOP);

@@ -28,9 +28,14 @@ class CMainDialog : public CDialog {
   // Steps of the open command after the user picked `path`.
   void LoadCodeplug(const char* path);
   // Asks for a workbook path in an export dialog; false when the user cancels.
-  bool AskExportPath(const char* title, const std::string& fileName, std::string& path);
+  // Asks for a workbook path in an export dialog that starts in `folder`; false when the user
+  // cancels.
+  bool AskExportPath(const char* title, const std::string& folder, const std::string& fileName,
+                     std::string& path);
 
   HICON m_hIcon;
   CCodeplug m_codeplug;
   std::string m_strBaseName;
+  // Folder of the codeplug file the base name comes from; the export dialogs start there.
+  std::string m_strCodeplugFolder;
 };

@@ -30,6 +30,7 @@ void CMainDialog::LoadCodeplug(const char* path) {
     return;
   }
   m_strBaseName = BaseNameOf(path);
+  m_strCodeplugFolder = FolderPartOf(path);
   if (!m_codeplug.LoadTables()) {
     AfxMessageBox(kTablesFailedText, MB_ICONSTOP);
     SetDlgItemText(IDC_STATUS, " - - Issue with Codeplug; unable to read data tables - -");

@@ -25,3 +25,9 @@ std::string BaseNameOf(const std::string& path) {
 std::string ContactsFileName(const std::string& base) { return base + "-contacts.xls"; }
 
 std::string ChannelsFileName(const std::string& base) { return base + "-channels.xls"; }
+
+std::string FolderPartOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}

@@ -11,6 +11,10 @@
 // separators gives the empty text.
 std::string BaseNameOf(const std::string& path);
 
+// The folder part of path: everything before its last slash or backslash (the root "/" for a
+// file in it), the empty text when path names no folder.
+std::string FolderPartOf(const std::string& path);
+
 // base + "-contacts.xls"
 std::string ContactsFileName(const std::string& base);
 

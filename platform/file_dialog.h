@@ -15,7 +15,8 @@ constexpr int kFileTypeLabelId = 0x441;  // "Files of type:"
 
 // The settings a caller may change between construction and DoModal.
 struct OpenFileName {
-  const char* lpstrTitle = nullptr;  // null: the platform's own title
+  const char* lpstrTitle = nullptr;       // null: the platform's own title
+  const char* lpstrInitialDir = nullptr;  // null: the working folder
   UINT Flags = 0;
 };
 

@@ -52,6 +52,8 @@ INT_PTR CFileDialog::DoModal() {
                                                               : QFileDialog::tr("Save As")));
   if (!m_strDefExt.empty()) widget.setDefaultSuffix(QString::fromLatin1(m_strDefExt.c_str()));
   SetUpFilters(widget, m_filters);
+  if (m_ofn.lpstrInitialDir != nullptr && *m_ofn.lpstrInitialDir != '\0')
+    widget.setDirectory(QFile::decodeName(m_ofn.lpstrInitialDir));
   if (!m_strFileName.empty()) widget.selectFile(QFile::decodeName(m_strFileName.c_str()));
   impl.widget = &widget;
   OnInitDialog();

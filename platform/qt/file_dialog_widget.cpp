@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "platform/qt/file_icon_provider.h"
+
 namespace {
 
 // "*.*" matches every file, with or without a full stop in its name, as users expect of it.
@@ -22,6 +24,10 @@ bool IsWildcard(const QString& text) {
 FileDialogWidget::FileDialogWidget(QWidget* parent, bool pathMustExist)
     : QFileDialog(parent), m_bPathMustExist(pathMustExist) {
   setOption(QFileDialog::DontUseNativeDialog, true);
+  // Listing a folder must never open its files (see NameOnlyIconProvider). One provider for the
+  // whole run: the model's background thread may still ask it while a dialog is destroyed.
+  static NameOnlyIconProvider iconProvider;
+  setIconProvider(&iconProvider);
   connect(this, &QFileDialog::filterSelected, this, [this](const QString& name) {
     ApplyFilter(static_cast<int>(nameFilters().indexOf(name)));
   });

@@ -10,6 +10,18 @@
 
 namespace {
 
+TEST(FolderPartOf, IsEverythingBeforeTheLastSeparator) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/home/ham/radios/club.rdt", "/home/ham/radios"},
+      {"radios/club.rdt", "radios"},
+      {"C:\\Radios\\club.rdt", "C:\\Radios"},
+      {"/club.rdt", "/"},
+      {"club.rdt", ""},
+      {"", ""},
+  };
+  for (const auto& [path, folder] : cases) EXPECT_EQ(FolderPartOf(path), folder) << path;
+}
+
 TEST(BaseNameOf, RemovesTheFolderAndTheLastExtension) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"C:\\Radios\\club.2015.rdt", "club.2015"},

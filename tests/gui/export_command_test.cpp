@@ -80,6 +80,9 @@ class ExportCommandTest : public QObject {
         QStringLiteral("Export Channel Information as an Excel Workbook for CPS 3.x Import..."));
     QCOMPARE(dialogs[0].fileName, QStringLiteral("club.2015-contacts.xls"));
     QCOMPARE(dialogs[1].fileName, QStringLiteral("club.2015-channels.xls"));
+    // The first dialog starts beside the codeplug, the second where the contacts went.
+    QCOMPARE(dialogs[0].directory, QDir(in.path()).absolutePath());
+    QCOMPARE(dialogs[1].directory, QDir(out.path()).absolutePath());
     for (const FileDialogSeen& dialog : dialogs) {
       QCOMPARE(dialog.acceptText, QStringLiteral("Export >"));
       QCOMPARE(dialog.nameFilters, (QStringList{filters[0], filters[1]}));

@@ -74,5 +74,6 @@ FileDialogSeen Describe(QFileDialog* dialog) {
   seen.fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
   seen.acceptText = AcceptButton(dialog)->text();
   seen.defaultSuffix = dialog->defaultSuffix();
+  seen.directory = dialog->directory().absolutePath();
   return seen;
 }

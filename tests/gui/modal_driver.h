@@ -78,6 +78,7 @@ struct FileDialogSeen {
   QString fileName;
   QString acceptText;
   QString defaultSuffix;
+  QString directory;  // the folder the dialog lists when it comes up
 };
 
 FileDialogSeen Describe(QFileDialog* dialog);
