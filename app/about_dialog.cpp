@@ -2,4 +2,4 @@
 
 #include "app/resources/resource.h"
 
-CAboutDialog::CAboutDialog() : CDialog(IDD_ABOUTBOX) {}
+CAboutDialog::CAboutDialog(CWnd* parent) : CDialog(IDD_ABOUTBOX, parent) {}

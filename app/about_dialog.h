@@ -5,5 +5,6 @@
 
 class CAboutDialog : public CDialog {
  public:
-  CAboutDialog();
+  // The box is a child of `parent` (the main window), so that it stays with it.
+  explicit CAboutDialog(CWnd* parent);
 };

@@ -17,6 +17,7 @@ const CDialog::CommandEntry* CMainDialog::GetCommandMap() const {
   static const CommandEntry kMap[] = {
       {IDC_OPEN_CODEPLUG, static_cast<Handler>(&CMainDialog::OnOpenCodeplug)},
       {IDC_EXPORT_DATA, static_cast<Handler>(&CMainDialog::OnExportData)},
+      {static_cast<int>(ID_HELP), static_cast<Handler>(&CMainDialog::OnAbout)},
       {0, nullptr},
   };
   return kMap;
@@ -40,8 +41,7 @@ bool CMainDialog::OnInitDialog() {
 
 void CMainDialog::OnSysCommand(UINT id, LPARAM lParam) {
   if ((id & 0xFFF0) == IDM_ABOUTBOX) {
-    CAboutDialog about;
-    about.DoModal();
+    OnAbout();
   } else {
     CDialog::OnSysCommand(id, lParam);
   }
@@ -65,3 +65,8 @@ void CMainDialog::OnPaint() {
 }
 
 HICON CMainDialog::OnQueryDragIcon() { return m_hIcon; }
+
+void CMainDialog::OnAbout() {
+  CAboutDialog about(this);
+  about.DoModal();
+}

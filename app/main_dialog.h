@@ -23,6 +23,8 @@ class CMainDialog : public CDialog {
 
   void OnOpenCodeplug();
   void OnExportData();
+  // The About box, from the system menu's item and from F1.
+  void OnAbout();
 
  private:
   // Steps of the open command after the user picked `path`.

@@ -58,8 +58,11 @@ const DialogControl kAboutControls[] = {
 constexpr UINT kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 const DialogTemplate kTemplates[] = {
+    // The main window has a minimise box: it paints its icon while minimised, and its system
+    // menu offers Minimize only because of the box.
     {IDD_MAIN_DIALOG, "Varnok Data Exporter - by the VarnokDataExporter authors", 422, 227,
-     kDialogStyle | WS_VISIBLE, WS_EX_APPWINDOW, "MS Sans Serif", 8, kMainControls},
+     kDialogStyle | WS_MINIMIZEBOX | WS_VISIBLE, WS_EX_APPWINDOW, "MS Sans Serif", 8,
+     kMainControls},
     {IDD_ABOUTBOX, "About VarnokDataExporter", 264, 145, kDialogStyle, 0, "MS Sans Serif", 8,
      kAboutControls},
 };

@@ -12,22 +12,23 @@
 
 namespace {
 
-// The standard window commands every system menu starts with.
-void AddStandardCommands(CMenu& menu) {
+// The standard window commands every system menu starts with; Minimize only for a template with
+// a minimise box, since a minimised modal dialog would leave its owner blocked behind nothing.
+void AddStandardCommands(CMenu& menu, bool minimizeBox) {
   menu.AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
   menu.AppendMenu(MF_STRING, SC_MOVE, "&Move");
-  menu.AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+  if (minimizeBox) menu.AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
   menu.AppendMenu(MF_SEPARATOR);
   menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
 }
 
-std::unique_ptr<CMenu> CreateSystemMenu(CDialog& dialog, QWidget* widget) {
+std::unique_ptr<CMenu> CreateSystemMenu(CDialog& dialog, QWidget* widget, bool minimizeBox) {
   auto menu = std::make_unique<CMenu>();
   MenuImpl& impl = menu->Impl();
   impl.menu = new QMenu(widget);
   impl.menu->setObjectName(QStringLiteral("systemMenu"));
   impl.onCommand = [&dialog](UINT id) { dialog.DispatchSysCommand(id, 0); };
-  AddStandardCommands(*menu);
+  AddStandardCommands(*menu, minimizeBox);
   QObject::connect(impl.menu, &QMenu::aboutToShow, widget, [&impl, widget] {
     QList<QAction*> actions = impl.menu->actions();
     if (!actions.isEmpty()) actions.front()->setEnabled(widget->isMinimized());  // Restore
@@ -49,7 +50,9 @@ INT_PTR CDialog::DoModal() {
   impl.widget = &widget;
   QWidget* firstTabStop =
       CreateControls(&widget, *dialogTemplate, impl, [this](int id) { DispatchCommand(id); });
-  if (dialogTemplate->style & WS_SYSMENU) impl.systemMenu = CreateSystemMenu(*this, &widget);
+  if (dialogTemplate->style & WS_SYSMENU)
+    impl.systemMenu =
+        CreateSystemMenu(*this, &widget, (dialogTemplate->style & WS_MINIMIZEBOX) != 0);
   if (OnInitDialog() && firstTabStop != nullptr) firstTabStop->setFocus(Qt::OtherFocusReason);
   if (m_onShown) {
     std::function<void()> action = std::move(m_onShown);
@@ -100,7 +103,8 @@ void CDialog::OnSysCommand(UINT id, LPARAM /*lParam*/) {
   if (widget == nullptr) return;
   switch (id & 0xFFF0) {
     case SC_MINIMIZE:
-      widget->showMinimized();
+      // Only a window with a minimise box can be minimised, whoever sends the command.
+      if (widget->windowFlags() & Qt::WindowMinimizeButtonHint) widget->showMinimized();
       break;
     case SC_RESTORE:
       widget->showNormal();

@@ -26,9 +26,15 @@ DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate,
     : QDialog(parent, FlagsOf(dialogTemplate)), m_owner(owner) {
   setWindowTitle(DisplayText(dialogTemplate.caption));
   setObjectName(QStringLiteral("dialog%1").arg(dialogTemplate.id));
-  auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-  connect(menuKey, &QShortcut::activated, this,
-          [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });
+  // Alt+Space, and the context-menu keys, since window managers keep Alt+Space for their own
+  // window menu.
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::ALT | Qt::Key_Space), QKeySequence(Qt::SHIFT | Qt::Key_F10),
+        QKeySequence(Qt::Key_Menu)}) {
+    auto* menuKey = new QShortcut(keys, this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });
+  }
 }
 
 void DialogWidget::reject() { m_owner.DispatchCommand(IDCANCEL); }

@@ -155,6 +155,54 @@ class MainWindowTest : public QObject {
     QVERIFY(mainStillOpen);
   }
 
+  // Window managers keep Alt+Space; the context-menu keys open the same menu.
+  void contextMenuKeysOpenSystemMenu_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+  }
+  void contextMenuKeysOpenSystemMenu() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    bool opened = false;
+    RunMainWindow([&](QDialog* window) {
+      QTest::keyClick(window->focusWidget(), static_cast<Qt::Key>(key),
+                      static_cast<Qt::KeyboardModifiers>(modifiers));
+      QWidget* popup = QApplication::activePopupWidget();
+      opened = popup != nullptr && popup == SystemMenu(window);
+      if (popup) popup->close();
+      window->reject();
+    });
+    QVERIFY(opened);
+  }
+
+  // F1 opens the About box; the box is the main window's child, and its system menu offers no
+  // Minimize and no minimise box (its template has none).
+  void f1OpensTheAboutBoxAsAChildThatCannotBeMinimised() {
+    bool aboutShown = false, childOfMain = false, minimizeOffered = true, minimiseBox = true;
+    bool canClose = false;
+    RunMainWindow([&](QDialog* window) {
+      OnNextModal<QDialog>(window, [&](QDialog* about) {
+        aboutShown = about->objectName() == QStringLiteral("dialog100");
+        childOfMain = about->parentWidget() == window;
+        QStringList items;
+        for (QAction* action : SystemMenu(about)->actions()) items << action->text();
+        minimizeOffered = items.contains(QStringLiteral("Mi&nimize"));
+        canClose = items.contains(QStringLiteral("&Close\tAlt+F4"));
+        minimiseBox = (about->windowFlags() & Qt::WindowMinimizeButtonHint) != 0;
+        QTest::keyClick(about, Qt::Key_Escape);
+      });
+      QTest::keyClick(window->focusWidget(), Qt::Key_F1);
+      window->reject();
+    });
+    QVERIFY(aboutShown);
+    QVERIFY(childOfMain);
+    QVERIFY(!minimizeOffered);
+    QVERIFY(canClose);
+    QVERIFY(!minimiseBox);
+  }
+
   void rightClickOnBackgroundOpensSystemMenu() {
     bool opened = false;
     RunMainWindow([&](QDialog* window) {
