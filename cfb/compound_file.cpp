@@ -37,7 +37,7 @@ bool XlsCompoundFile::Create(const char16_t* path) {
 bool XlsCompoundFile::CreateUtf8(const std::string& path) {
   if (open_) return false;
   last_error_ = {};
-  const FileError error = file_.Stage(path, ReplaceRule::kReplace);
+  const FileError error = file_.Stage(path, rule_);
   if (error != FileError::kNone) {
     last_error_ = {error, file_.SystemText()};
     return false;

@@ -22,6 +22,10 @@ class XlsCompoundFile {
   bool Create(const char* path);
   bool Create(const char16_t* path);  // UTF-16 path: converted to UTF-8, then as above
 
+  // Whether a later Create may stage a document over an existing file and whether publishing
+  // may replace what is at the target by then; kReplace unless set.
+  void SetReplaceRule(ReplaceRule rule) { rule_ = rule; }
+
   // Releases the document: true when one was open; false and nothing otherwise.
   bool Close();
   bool IsOpen() const;
@@ -56,5 +60,6 @@ class XlsCompoundFile {
   OutputFile file_;             // the staged file while it is being written
   std::u16string stream_name_;  // empty until CreateStream
   bool written_ = false;        // WriteStream has run (successfully or not)
+  ReplaceRule rule_ = ReplaceRule::kReplace;
   FileFailure last_error_;
 };

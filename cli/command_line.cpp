@@ -6,6 +6,7 @@
 #include "cli/conversion.h"
 #include "cli/options.h"
 #include "export/version.h"
+#include "os/console_text.h"
 
 bool WantsWindow(int argc, char** argv, std::string* file) {
   file->clear();
@@ -36,8 +37,8 @@ int RunCommandLine(int argc, char** argv) {
                   kCopyrightLine, kLicenceLines);
       return 0;
     case CliRequest::UsageError:
-      std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName,
-                   error.c_str(), kProgramName);
+      WriteText(stderr, std::string(kProgramName) + ": " + error + "\nTry '" + kProgramName +
+                            " --help' for more information.\n");
       return 2;
     case CliRequest::Window:
       std::fprintf(stderr, "%s: this build has no window; --open is not available\n", kProgramName);

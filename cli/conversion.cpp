@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "base/path_text.h"
 #include "cli/file_facts.h"
@@ -10,6 +11,7 @@
 #include "codeplug/record_name.h"
 #include "export/messages.h"
 #include "export/output_names.h"
+#include "os/console_text.h"
 #include "os/path_facts.h"
 
 namespace {
@@ -27,7 +29,7 @@ std::string NoContactsText(int channels) {
 }
 
 void Complain(const std::string& subject, const std::string& text) {
-  std::fprintf(stderr, "%s: %s: %s\n", kProgram, subject.c_str(), text.c_str());
+  WriteText(stderr, std::string(kProgram) + ": " + subject + ": " + text + "\n");
 }
 
 bool LoadCodeplug(CCodeplug* codeplug, const std::string& input) {
@@ -47,10 +49,10 @@ bool LoadCodeplug(CCodeplug* codeplug, const std::string& input) {
 void PrintSummary(CCodeplug& codeplug, const std::string& input, bool severalInputs) {
   char16_t name[codeplug::kNameTextSize] = {};
   codeplug.GetRadioWName(name);
-  if (severalInputs) std::printf("%s: ", input.c_str());
+  const std::string prefix = severalInputs ? input + ": " : "";
   const std::string summary = SummaryText(TerminalText(name).c_str(), codeplug.GetRadioId(),
                                           codeplug.GetContactCount(), codeplug.GetChannelCount());
-  std::printf("%s\n", summary.c_str());
+  WriteText(stdout, prefix + summary + "\n");
 }
 
 // Refuses outputs that would clash or replace files without --force; prints every reason.
@@ -76,7 +78,7 @@ bool OutputsAllowed(const std::string& input, const OutputPaths& out, bool force
 bool ReportWrite(bool saved, const FileFailure& failure, const char* what,
                  const std::string& path) {
   if (saved) {
-    std::printf("%s workbook written: %s\n", what, path.c_str());
+    WriteText(stdout, std::string(what) + " workbook written: " + path + "\n");
     return true;
   }
   Complain(path, "cannot write the workbook: " + WriteFailureReason(path, failure));
@@ -117,5 +119,7 @@ bool ConvertInput(const std::string& input, const CliOptions& options, bool seve
   }
   const OutputPaths out = PlanOutputs(input, options);
   if (!OutputsAllowed(input, out, options.force)) return false;
+  // Without --force a workbook is published only where nothing is at that moment.
+  codeplug->SetExportReplaceRule(options.force ? ReplaceRule::kReplace : ReplaceRule::kNoReplace);
   return WriteWorkbooks(*codeplug, out);
 }

@@ -25,6 +25,6 @@ std::string LoadFailureCause(const std::string& path) {
 std::string WriteFailureReason(const std::string& path, const FileFailure& failure) {
   const std::string problem = OutputFolderProblem(path);
   if (!problem.empty()) return problem;
-  if (failure.error != FileError::kNone && !failure.system_text.empty()) return failure.system_text;
-  return "the workbook could not be written";
+  if (failure.error == FileError::kNone) return "the workbook could not be written";
+  return failure.system_text.empty() ? FileErrorText(failure.error) : failure.system_text;
 }

@@ -10,6 +10,7 @@
 #include "codeplug/named_records.h"
 #include "codeplug/record_list.h"
 #include "os/file_error.h"
+#include "os/output_file.h"
 
 class CCodeplug {
  public:
@@ -54,6 +55,9 @@ class CCodeplug {
 
   bool ExportContacts(const char* path);
   bool ExportChannels(const char* path);
+  // Whether the exports may replace an existing file (kReplace unless set; the command line
+  // passes kNoReplace without --force, so that a file appearing meanwhile is never replaced).
+  void SetExportReplaceRule(ReplaceRule rule) { m_exportRule = rule; }
   // Why the last export could not write its workbook; kNone after a success, and when there was
   // nothing to write or the failure was not the file's.
   const FileFailure& LastExportFailure() const { return m_exportFailure; }
@@ -86,4 +90,5 @@ class CCodeplug {
   CRecordList<CChannelRecord> m_channels;
   CRecordList<CGroupListRecord> m_groupLists;
   FileFailure m_exportFailure;
+  ReplaceRule m_exportRule = ReplaceRule::kReplace;
 };

@@ -161,6 +161,7 @@ bool CCodeplug::ExportChannels(const char* path) {
     const CChannelRecord* ch = m_channels.GetAt(i);
     if (ch != nullptr && !ch->IsDigital()) WriteAnalogRow(analog, ++row, *ch);
   }
+  workbook.SetReplaceRule(m_exportRule);
   const bool saved = workbook.SaveToFile(path);
   m_exportFailure = workbook.LastError();
   return saved;

@@ -38,6 +38,7 @@ bool CCodeplug::ExportContacts(const char* path) {
     const CContactRecord* contact = m_contacts.GetAt(i);
     if (contact != nullptr) WriteContactRow(sheet, i + 1, *contact);
   }
+  workbook.SetReplaceRule(m_exportRule);
   const bool saved = workbook.SaveToFile(path);
   m_exportFailure = workbook.LastError();
   return saved;

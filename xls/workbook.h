@@ -37,6 +37,8 @@ class XlsWorkbook : private XlsCompoundFile {
 
   // Why the last SaveToFile could not write the file (the compound document's reason).
   using XlsCompoundFile::LastError;
+  // Whether SaveToFile may replace a file at its path (kReplace unless set).
+  using XlsCompoundFile::SetReplaceRule;
 
   XlsWorkbook(const XlsWorkbook&) = delete;
   XlsWorkbook& operator=(const XlsWorkbook&) = delete;

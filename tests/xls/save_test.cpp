@@ -1,12 +1,12 @@
 // Saving to files: the document lands at the path, failures leave the path as it was.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "tests/support/scratch_folder.h"
 #include "tests/xls/biff_test_support.h"
 #include "xls/workbook.h"
 
@@ -16,27 +16,14 @@ namespace fs = std::filesystem;
 
 class SaveTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "xls_save_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  std::string PathOf(const std::string& name) const { return dir_.Path(name); }
 
   static Bytes ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Entries() const { return dir_.Listing(); }
 
   static void Fill(XlsWorkbook& workbook, std::int32_t rows) {
     workbook.CreateSheets(1);
@@ -52,7 +39,7 @@ class SaveTest : public ::testing::Test {
            std::equal(signature.begin(), signature.end(), file.begin());
   }
 
-  fs::path dir_;
+  ScratchFolder dir_;
 };
 
 TEST_F(SaveTest, SavesACompleteDocumentAndOnlyThat) {
@@ -99,11 +86,28 @@ TEST_F(SaveTest, ReplacesAnExistingFile) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"old.xls"}));
 }
 
+// Without leave to replace, a file at the path is kept and the reason says so; a free path
+// still receives the workbook.
+TEST_F(SaveTest, NoReplaceKeepsAnExistingFile) {
+  const std::string taken = PathOf("taken.xls");
+  std::ofstream(taken, std::ios::binary) << "theirs";
+  XlsWorkbook workbook;
+  Fill(workbook, 3);
+  workbook.SetReplaceRule(ReplaceRule::kNoReplace);
+  EXPECT_FALSE(workbook.SaveToFile(taken.c_str()));
+  EXPECT_EQ(workbook.LastError().error, FileError::kExists);
+  EXPECT_EQ(ReadFile(taken), (Bytes{'t', 'h', 'e', 'i', 'r', 's'}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"taken.xls"}));
+
+  ASSERT_TRUE(workbook.SaveToFile(PathOf("free.xls").c_str()));
+  EXPECT_TRUE(IsCompoundDocument(ReadFile(PathOf("free.xls"))));
+}
+
 TEST_F(SaveTest, MissingFolderGivesFalseAndCreatesNothing) {
   XlsWorkbook workbook;
   Fill(workbook, 3);
   EXPECT_FALSE(workbook.SaveToFile(PathOf("missing/out.xls").c_str()));
-  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+  EXPECT_FALSE(fs::exists(dir_.Path("missing")));
   EXPECT_TRUE(Entries().empty());
 }
 
