@@ -1,16 +1,11 @@
 // BuildImage and WriteRdtFile: a description laid out as a codeplug image, and its safe write.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "base/little_endian.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/signature.h"
+#include "os/output_file.h"
 #include "tools/rdt_builder.h"
 
 namespace rdt {
@@ -117,39 +112,26 @@ std::vector<std::uint8_t> BuildImage(const Description& d) {
 
 namespace {
 
-bool Fail(std::string* error, const std::string& what) {
-  if (error != nullptr) *error = what + ": " + std::strerror(errno);
-  return false;
-}
-
-bool WriteAll(int fd, const Image& img) {
-  std::size_t done = 0;
-  while (done < img.size()) {
-    ssize_t n = ::write(fd, img.data() + done, img.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
+bool Fail(std::string* error, const std::string& what, const OutputFile& out, FileError why) {
+  if (error != nullptr) {
+    *error = what + ": " + (out.SystemText().empty() ? FileErrorText(why) : out.SystemText());
   }
-  return true;
+  return false;
 }
 
 }  // namespace
 
 bool WriteRdtFile(const std::string& path, const Description& d, std::string* error) {
   Image img = BuildImage(d);
-  std::string temp = path + ".tmp.XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Fail(error, "cannot create a temporary file beside " + path);
-  bool ok = WriteAll(fd, img) && ::fchmod(fd, 0644) == 0;
-  if (!ok) Fail(error, "cannot write " + temp);
-  if (::close(fd) != 0 && ok) ok = Fail(error, "cannot write " + temp);
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-    ok = Fail(error, "cannot rename " + temp + " to " + path);
-  }
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  // Staged beside path and moved over it, so a failed run leaves an existing file as it was.
+  OutputFile out;
+  FileError why = out.Stage(path, ReplaceRule::kReplace);
+  if (why != FileError::kNone)
+    return Fail(error, "cannot create a temporary file beside " + path, out, why);
+  why = out.Write(img.data(), img.size());
+  if (why == FileError::kNone) why = out.Publish();
+  if (why != FileError::kNone) return Fail(error, "cannot write " + path, out, why);
+  return true;
 }
 
 }  // namespace rdt

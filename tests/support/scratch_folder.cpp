@@ -1,18 +1,27 @@
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace fs = std::filesystem;
 
+// A new folder under the test's temporary folder with a name nobody else picked, readable only
+// by its owner.
 ScratchFolder::ScratchFolder() {
-  std::string pattern = testing::TempDir() + "varnok-test-XXXXXX";
-  if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  std::random_device random;
+  for (int attempt = 0; attempt < 16 && path_.empty(); ++attempt) {
+    const std::string candidate =
+        testing::TempDir() + "varnok-test-" + std::to_string(random()) + std::to_string(random());
+    std::error_code ec;
+    if (fs::create_directory(candidate, ec)) path_ = candidate;
+  }
+  std::error_code ec;
+  if (!path_.empty()) fs::permissions(path_, fs::perms::owner_all, ec);
   EXPECT_FALSE(path_.empty()) << "cannot make a scratch folder";
 }
 

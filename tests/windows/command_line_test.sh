@@ -1,0 +1,108 @@
+#!/bin/bash
+# The Windows program under Wine: byte-identical workbooks against the Linux build, and a table
+# of Windows cases (UTF-16 names, reserved names, read-only files, files held open, long paths,
+# Ctrl+C while a file is staged).
+# Usage: command_line_test.sh WINE_RUN PROGRAM FIXTURES.exe HOLD_FILE.exe INTERRUPT_SAVE.exe
+#        SAMPLE.txt LINUX_PROGRAM
+set -u
+wine_run=$1 exe=$2 fixtures=$3 hold=$4 interrupt=$5 sample_txt=$6 linux=$7
+scratch=$(mktemp -d /tmp/varnok-wine-XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+win() { "$wine_run" "$exe" "$@"; }
+
+# Fixtures written by the Windows build: sample.rdt, full.rdt (every table at its maximum), ...
+mkdir -p "$scratch/fix"
+(cd "$scratch/fix" && "$wine_run" "$fixtures" "$sample_txt" .) || fail "fixtures"
+
+# 1. Both builds write the same bytes.
+if [ -x "$linux" ]; then
+  for rdt in sample full; do
+    mkdir -p "$scratch/lin-$rdt" "$scratch/win-$rdt"
+    "$linux" -o "$scratch/lin-$rdt" "$scratch/fix/$rdt.rdt" >/dev/null || fail "linux $rdt"
+    (cd "$scratch" && win -o "win-$rdt" "fix\\$rdt.rdt" >/dev/null) || fail "windows $rdt"
+    for book in contacts channels; do
+      cmp -s "$scratch/lin-$rdt/$rdt-$book.xls" "$scratch/win-$rdt/$rdt-$book.xls" ||
+        fail "$rdt-$book.xls differs between the builds"
+    done
+  done
+else
+  echo "SKIP: byte-identical comparison (no Linux build at $linux)"
+fi
+
+# 2. A codeplug in a folder with a German and a Cyrillic name: its workbooks land beside it and
+#    the messages name the path correctly.
+uni="$scratch/Funkgeräte/Кириллица"
+mkdir -p "$uni" && cp "$scratch/fix/sample.rdt" "$uni/Rádio.rdt"
+out=$(cd "$scratch" && win 'Funkgeräte\Кириллица\Rádio.rdt' 2>&1) || fail "UTF-16 folder: $out"
+[ -f "$uni/Rádio-contacts.xls" ] && [ -f "$uni/Rádio-channels.xls" ] || fail "UTF-16 folder: no workbooks"
+grep -q 'Funkgeräte\\Кириллица\\Rádio-contacts.xls' <<<"$out" || fail "UTF-16 message: $out"
+
+# 3. Cases: name | arguments | expected status | text the messages contain | what must not appear.
+cd "$scratch" || exit 1
+cp fix/sample.rdt s.rdt
+mkdir -p folder-out/s-contacts.xls ro
+cp fix/sample.rdt ro/s.rdt && win -o ro ro/s.rdt >/dev/null
+chmod a-w ro/s-contacts.xls 2>/dev/null
+# Wine maps the DOS read-only attribute onto the owner's write bit; root writes anyway, so the
+# attribute is what the program has to look at.
+while IFS='|' read -r name args status text; do
+  name=$(echo $name) status=$(echo $status) text=$(echo $text)
+  [ -z "$name" ] && continue
+  eval "set -- $args"
+  got=$(win "$@" 2>&1); rc=$?
+  [ "$rc" = "$status" ] || fail "$name: exit $rc, expected $status: $got"
+  [ -z "$text" ] || grep -qF -- "$text" <<<"$got" || fail "$name: no '$text' in: $got"
+done <<'CASES'
+console name as input   | CON                          | 1 | it is not a regular file
+NUL as input            | NUL                          | 1 | it is not a regular file
+device name with suffix | aux.rdt                      | 1 | it is not a regular file
+folder as input         | fix                          | 1 | it is not a regular file
+folder as output        | -f -o folder-out s.rdt       | 1 | it is a folder
+device name as output   | -f --contacts CON s.rdt      | 1 | Windows reserves this name
+trailing dot            | -f --contacts 'x.xls.' s.rdt | 1 | Windows reserves this name
+trailing space          | -f --contacts 'x.xls ' s.rdt | 1 | Windows reserves this name
+exists without --force  | -o ro ro/s.rdt               | 1 | already exists; use --force
+read-only with --force  | -f -o ro ro/s.rdt            | 1 | read-only
+CASES
+ls -A . | grep -q '\.~xls-' && fail "a temporary file was left behind"
+
+# 4. A path over 260 characters.
+long="$scratch/$(printf 'folder-with-a-rather-long-name-%02d/' 1 2 3 4 5 6 7 8 9)"
+mkdir -p "$long" && cp fix/sample.rdt "$long/s.rdt"
+got=$(win "$long/s.rdt" 2>&1) || fail "long path: $got"
+[ ${#long} -gt 260 ] && [ -f "$long/s-channels.xls" ] || fail "long path: no workbook (${#long} chars)"
+
+# 5. A workbook that another process holds open without delete sharing (as Excel does).
+cp fix/sample.rdt held.rdt && win held.rdt >/dev/null
+cp held-contacts.xls held-before.xls
+"$wine_run" "$hold" held-contacts.xls 5 &
+holder=$!
+sleep 2
+got=$(win -f held.rdt 2>&1); rc=$?
+wait "$holder"
+if [ "$rc" = 0 ]; then
+  fail "held open: the file was replaced"
+else
+  grep -qF "in use by another program" <<<"$got" || fail "held open: $got"
+  cmp -s held-contacts.xls held-before.xls || fail "held open: the file changed"
+fi
+
+# 6. Ctrl+C while a file is staged: the console handler removes the staged file. Wine delivers
+#    console control events only to a program with a console, so the run gets a terminal.
+mkdir -p interrupted
+if ! command -v script >/dev/null; then
+  echo "SKIP: Ctrl+C while a file is staged (no 'script' to give Wine a terminal)"
+else
+  got=$(cd interrupted && script -qec "'$wine_run' '$interrupt' out.bin" /dev/null 2>&1); rc=$?
+  if [ "$rc" = 77 ]; then
+    echo "SKIP: Ctrl+C while a file is staged (Wine could not deliver the event: $got)"
+  else
+    grep -q "did not end\|cannot stage" <<<"$got" && fail "Ctrl+C: $got"
+    [ -z "$(ls -A interrupted)" ] || fail "Ctrl+C left files behind: $(ls -A interrupted)"
+  fi
+fi
+
+[ "$failures" = 0 ] && echo "all Windows command-line cases passed"
+[ "$failures" = 0 ]
