@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One install or package check of VarnokDataExporter: check_install.sh CHECK
 # VARNOK_BUILD_DIR is the finished release build, VARNOK_EXE its executable, VARNOK_SOURCE_DIR
-# the source tree.
+# the source tree, VARNOK_WINDOW_MODULE the window module's path relative to the prefix.
 # Every check works in a temporary directory of its own, removed at the end.
 set -euo pipefail
 
@@ -14,6 +14,7 @@ app_id=org.example.VarnokDataExporter
 package=varnok-data-exporter
 mime_type=application/x-varnok-rdt
 exe_name=VarnokDataExporter
+module=${VARNOK_WINDOW_MODULE:?}  # the window module, relative to the prefix
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/varnok-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -27,6 +28,7 @@ fail() {
 expected_files() {
   cat <<TXT
 0755 bin/$exe_name
+0644 $module
 0644 share/applications/$app_id.desktop
 0644 share/mime/packages/$app_id.xml
 0644 share/icons/hicolor/16x16/apps/$app_id.png
@@ -96,9 +98,12 @@ check_install_layout() {
     fail "the scalable icon is not an SVG image"
   gzip -t "$prefix/share/man/man1/$exe_name.1.gz" || fail "the manual page is not gzip data"
   gzip -t "$prefix/share/doc/$package/changelog.Debian.gz" || fail "the changelog is not gzip data"
-  if readelf -d "$prefix/bin/$exe_name" | grep -Eq 'RPATH|RUNPATH'; then
-    fail "the installed executable carries an RPATH"
-  fi
+  local binary
+  for binary in "bin/$exe_name" "$module"; do
+    if readelf -d "$prefix/$binary" | grep -Eq 'RPATH|RUNPATH'; then
+      fail "the installed $binary carries an RPATH"
+    fi
+  done
 }
 
 check_desktop_entry() {
@@ -187,15 +192,21 @@ check_package_control() {
   dpkg-deb -f "$deb" Maintainer | grep -q '@example.org>$' || fail "no maintainer address"
   [ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "no long description"
 
-  # The Qt packages that own the Qt libraries the executable links itself (not those they pull in).
+  # The executable links no Qt library; the window module does. The Qt packages that own the Qt
+  # libraries the module links itself (not those they pull in) are dependencies.
+  if readelf -d "$built_exe" | grep -q '(NEEDED).*libQt'; then
+    fail "the executable links Qt itself: $(readelf -d "$built_exe" | grep -o 'libQt[^]]*')"
+  fi
+  local built_module=$build/$module
+  [ -f "$built_module" ] || fail "no window module at $built_module"
   local qt_packages=() lib path owner
-  for lib in $(readelf -d "$built_exe" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]/\1/p'); do
-    path=$(ldd "$built_exe" | awk -v lib="$lib" '$1 == lib { print $3 }')
+  for lib in $(readelf -d "$built_module" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]/\1/p'); do
+    path=$(ldd "$built_module" | awk -v lib="$lib" '$1 == lib { print $3 }')
     [ -n "$path" ] || fail "$lib does not resolve"
     owner=$(dpkg -S "$(readlink -f "$path")" | cut -d: -f1 | head -n 1)
     qt_packages+=("$owner")
   done
-  [ ${#qt_packages[@]} -gt 0 ] || fail "the executable links no Qt 6 library"
+  [ ${#qt_packages[@]} -gt 0 ] || fail "the window module links no Qt 6 library"
 
   local depends
   depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
@@ -252,6 +263,14 @@ check_package_conversion() {
   out=$(run_bare --out-dir "$work/out" "$work/in/sample.rdt" 2>&1) || status=$?
   [ $status -eq 0 ] || fail "conversion exited with $status: $out"
   echo "$out" | grep -q '^Radio Name: ' || fail "no summary line in: $out"
+  # The installed conversion maps no Qt library (the loader lists what it maps).
+  rm -f "$work"/out/*
+  env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 LD_DEBUG=files "$installed_exe" --out-dir "$work/out" \
+    "$work/in/sample.rdt" >/dev/null 2>"$work/loader.txt" || fail "conversion with LD_DEBUG failed"
+  grep -q 'file=libc\.so' "$work/loader.txt" || fail "the loader listed no files"
+  if grep -q 'libQt\|varnok-window' "$work/loader.txt"; then
+    fail "the conversion maps the window toolkit: $(grep -o 'file=[^ ]*' "$work/loader.txt" | sort -u)"
+  fi
 
   local contacts=$work/out/sample-contacts.xls channels=$work/out/sample-channels.xls
   if [ ! -f "$contacts" ] || [ ! -f "$channels" ]; then
@@ -281,9 +300,35 @@ check_package_window_without_display() {
   echo "$out" | grep -q -- '--help' || fail "no hint at the command line in: $out"
 }
 
+# The installed window module is where the installed program looks for it, and it loads with
+# the system's Qt and has its entry point.
+check_package_window_module() {
+  unpack_package
+  [ -f "$root/usr/$module" ] || fail "the package has no usr/$module"
+  env -i PATH=/usr/bin:/bin /usr/bin/python3 - "$root/usr/$module" <<'PY' ||
+import ctypes
+import sys
+
+module = ctypes.CDLL(sys.argv[1], mode=ctypes.RTLD_LOCAL)
+assert module.VarnokRunWindow, "no entry point"
+PY
+    fail "the installed window module does not load"
+  if env -i ldd "$root/usr/$module" | grep 'not found'; then
+    fail "the window module has unresolved libraries"
+  fi
+  # With the module moved away the program says so (a window run, on the offscreen platform).
+  mv "$root/usr/$module" "$work/moved.so"
+  local status=0 out
+  out=$(env -i PATH=/usr/bin:/bin HOME="$work" QT_QPA_PLATFORM=offscreen "$installed_exe" 2>&1) ||
+    status=$?
+  [ $status -eq 2 ] || fail "without its module the window start exited with $status: $out"
+  echo "$out" | grep -qF "/usr/$module" || fail "the message does not name the module: $out"
+}
+
 case $check in
   install_layout | desktop_entry | mime_type | manual_page | package_lintian | package_control | \
-    package_contents | package_version | package_conversion | package_window_without_display)
+    package_contents | package_version | package_conversion | package_window_without_display | \
+    package_window_module)
     "check_$check"
     echo "ok: $check"
     ;;
