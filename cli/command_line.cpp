@@ -6,6 +6,7 @@
 #include "cli/conversion.h"
 #include "cli/options.h"
 #include "export/version.h"
+#include "os/allocator.h"
 #include "os/console_text.h"
 
 bool WantsWindow(int argc, char** argv, std::string* file) {
@@ -46,6 +47,7 @@ int RunCommandLine(int argc, char** argv) {
     case CliRequest::Convert:
       break;
   }
+  KeepFreedMemoryForReuse();
   const bool several = options.inputs.size() > 1;
   bool allConverted = true;
   for (const std::string& input : options.inputs) {
