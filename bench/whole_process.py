@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Whole-process figures, in one run on this machine:
 
-1. the conversion of a codeplug with every table full, alternated run by run with the safe-save
-   floor (bench/safe_save_floor.c) and the xlwt conversion of the same codeplug: medians of wall
-   and CPU time, and the ratios conversion / floor and xlwt / conversion;
+1. the conversion of a codeplug with every table full, alternated run by run with the program's
+   start-up alone (--version), the safe-save floor (bench/safe_save_floor.c) and the xlwt
+   conversion of the same codeplug: medians of wall and CPU time, and the ratios
+   conversion / floor and xlwt / conversion;
 2. the writer on 65536 x 20 (half distinct texts, half integers) against xlwt and
    Spreadsheet::WriteExcel, fill and save timed inside each process;
 3. the peak memory of a workbook of 65536 x 256 integers.
@@ -90,6 +91,7 @@ def conversion(build, work, runs):
         os.mkdir(folder)
     cmds = {
         "ours": [exe, "--force", "-o", out["ours"], image],
+        "version": [exe, "--version"],
         "floor": [floor, image, out["floor"]] + outputs,
         "xlwt": ["/usr/bin/python3", os.path.join(HERE, "xlwt_conversion.py"), image, cells,
                  out["xlwt"]],
@@ -107,6 +109,7 @@ def conversion(build, work, runs):
     print("== whole conversion of a full codeplug, %d alternated runs, medians" % runs)
     print("| | wall | CPU |\n|---|---|---|")
     labels = {"ours": "`VarnokDataExporter --force -o DIR max.rdt`",
+              "version": "`VarnokDataExporter --version` (start-up alone)",
               "floor": "safe-save floor (C, `bench/safe_save_floor.c`)",
               "xlwt": "the same conversion with python3-xlwt"}
     for name in cmds:
