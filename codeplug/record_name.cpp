@@ -1,14 +1,12 @@
 #include "codeplug/record_name.h"
 
+#include "base/utf8.h"
 #include "codeplug/byte_order.h"
 
 namespace codeplug {
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
-
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Name texts of a description as the UTF-16 units that a codeplug stores.
 #include <cstddef>
 
+#include "base/utf8.h"
 #include "tools/rdt_builder.h"
 
 namespace rdt {
@@ -30,16 +31,6 @@ bool DecodeUtf8(const std::string& text, std::size_t i, char32_t* cp, std::size_
   return true;
 }
 
-void AppendUnits(std::u16string* out, char32_t cp) {
-  if (cp < 0x10000) {
-    out->push_back(static_cast<char16_t>(cp));
-    return;
-  }
-  cp -= 0x10000;
-  out->push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-  out->push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-}
-
 }  // namespace
 
 std::u16string NameUnits(const std::string& text, bool* wellFormed) {
@@ -50,7 +41,7 @@ std::u16string NameUnits(const std::string& text, bool* wellFormed) {
     std::size_t length = 0;
     if (DecodeUtf8(text, i, &cp, &length)) {
       if (cp >= 0xD800 && cp <= 0xDFFF) ok = false;
-      AppendUnits(&units, cp);
+      AppendUtf16(cp, &units);
       i += length;
     } else {
       units.push_back(static_cast<unsigned char>(text[i]));
