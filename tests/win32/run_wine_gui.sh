@@ -8,7 +8,14 @@ mkdir -p "$prefix"
 export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
 exec 9>"$prefix.lock"
 flock 9
-[ -f "$prefix/system.reg" ] || wineboot -i >/dev/null 2>&1
+if [ ! -f "$prefix/system.reg" ]; then
+  wineboot -i >/dev/null 2>&1
+  # Windows inside one virtual desktop: Wine draws the frames and system menus itself, and does
+  # not wait for a window manager that is not there each time a window closes.
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+  wineserver -w
+fi
 
 # A display of our own: Xvfb picks a free number and tells it through file descriptor 3.
 displayfile=$(mktemp)

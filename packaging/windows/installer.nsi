@@ -1,0 +1,104 @@
+; The Windows installer of VarnokDataExporter, built with makensis:
+;   makensis -DSOURCE_DIR=<folder with the program files> -DOUT_FILE=<setup.exe> installer.nsi
+; It installs for the current user only (no administrator rights, nothing outside the user's
+; profile): the program, a Start menu shortcut, "Open with" for .rdt files through its own
+; ProgID, and an uninstaller in the list of installed programs. /S installs silently.
+Unicode true
+Target amd64-unicode
+ManifestDPIAware true
+RequestExecutionLevel user
+SetCompressor /SOLID lzma
+
+!ifndef SOURCE_DIR
+  !error "SOURCE_DIR must name the folder with the program files"
+!endif
+!ifndef OUT_FILE
+  !define OUT_FILE "VarnokDataExporter-1.0.0.1-setup.exe"
+!endif
+
+!define NAME "VarnokDataExporter"
+!define VERSION "1.0.0.1"
+!define PROGID "VarnokDataExporter.rdt"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
+!define APP_KEY "Software\Classes\Applications\${NAME}.exe"
+
+!include "MUI2.nsh"
+
+Name "${NAME}"
+OutFile "${OUT_FILE}"
+InstallDir "$LOCALAPPDATA\Programs\${NAME}"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${NAME} ${VERSION}"
+
+VIProductVersion "${VERSION}"
+VIFileVersion "${VERSION}"
+VIAddVersionKey "ProductName" "VarnokDataExporter Application"
+VIAddVersionKey "FileDescription" "VarnokDataExporter Setup"
+VIAddVersionKey "FileVersion" "1, 0, 0, 1"
+VIAddVersionKey "ProductVersion" "1, 0, 0, 1"
+VIAddVersionKey "LegalCopyright" "The VarnokDataExporter authors"
+
+!define MUI_ICON "${SOURCE_DIR}\icon.ico"
+!define MUI_UNICON "${SOURCE_DIR}\icon.ico"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${NAME}.exe"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Section "Program"
+  SetShellVarContext current
+  SetOutPath "$INSTDIR"
+  File "${SOURCE_DIR}\${NAME}.exe"
+  File /nonfatal "${SOURCE_DIR}\${NAME}.com"
+  File /nonfatal "${SOURCE_DIR}\README.txt"
+  File /nonfatal "${SOURCE_DIR}\LICENSE.txt"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+
+  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${NAME}.exe" "" "$INSTDIR\${NAME}.exe" 0
+
+  ; "Open with" for .rdt files: our own ProgID, listed under OpenWithProgids. The default of
+  ; .rdt is never written, so whatever opens .rdt files today keeps doing so.
+  WriteRegStr HKCU "Software\Classes\${PROGID}" "" "Radio Data File"
+  WriteRegStr HKCU "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\${NAME}.exe,0"
+  WriteRegStr HKCU "Software\Classes\${PROGID}\shell\open\command" "" '"$INSTDIR\${NAME}.exe" "%1"'
+  WriteRegStr HKCU "Software\Classes\.rdt\OpenWithProgids" "${PROGID}" ""
+  WriteRegStr HKCU "${APP_KEY}" "FriendlyAppName" "${NAME}"
+  WriteRegStr HKCU "${APP_KEY}\SupportedTypes" ".rdt" ""
+  WriteRegStr HKCU "${APP_KEY}\shell\open\command" "" '"$INSTDIR\${NAME}.exe" "%1"'
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${NAME}.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The VarnokDataExporter authors"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" 2048
+
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'  ; SHCNE_ASSOCCHANGED
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "$INSTDIR\${NAME}.exe"
+  Delete "$INSTDIR\${NAME}.com"
+  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  Delete "$SMPROGRAMS\${NAME}.lnk"
+
+  DeleteRegKey HKCU "Software\Classes\${PROGID}"
+  DeleteRegValue HKCU "Software\Classes\.rdt\OpenWithProgids" "${PROGID}"
+  DeleteRegKey /ifempty HKCU "Software\Classes\.rdt\OpenWithProgids"
+  DeleteRegKey /ifempty HKCU "Software\Classes\.rdt"
+  DeleteRegKey HKCU "${APP_KEY}"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+SectionEnd
