@@ -137,6 +137,8 @@ void PressKey(Window dialog, int virtualKey) {
 
 void SysCommand(Window window, unsigned id) { PostMessageW(Hwnd(window), WM_SYSCOMMAND, id, 0); }
 
+void Activate(Window window) { SetForegroundWindow(Hwnd(window)); }
+
 std::vector<std::pair<unsigned, std::wstring>> SystemMenuItems(Window window) {
   std::vector<std::pair<unsigned, std::wstring>> items;
   HMENU menu = GetSystemMenu(Hwnd(window), FALSE);

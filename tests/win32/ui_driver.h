@@ -51,6 +51,8 @@ void ChooseFileName(Window dialog, const std::wstring& name);
 void Click(Window dialog, int id);
 void PressKey(Window dialog, int virtualKey);
 void SysCommand(Window window, unsigned id);
+// Brings the window to the front and activates it.
+void Activate(Window window);
 // The command IDs and texts of the window's system menu.
 std::vector<std::pair<unsigned, std::wstring>> SystemMenuItems(Window window);
 Window Owner(Window window);
