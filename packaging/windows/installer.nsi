@@ -91,6 +91,7 @@ Section "Uninstall"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  RMDir "$LOCALAPPDATA\Programs"  ; only when nothing else is installed there
   Delete "$SMPROGRAMS\${NAME}.lnk"
 
   DeleteRegKey HKCU "Software\Classes\${PROGID}"
@@ -98,7 +99,9 @@ Section "Uninstall"
   DeleteRegKey /ifempty HKCU "Software\Classes\.rdt\OpenWithProgids"
   DeleteRegKey /ifempty HKCU "Software\Classes\.rdt"
   DeleteRegKey HKCU "${APP_KEY}"
+  DeleteRegKey /ifempty HKCU "Software\Classes\Applications"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
