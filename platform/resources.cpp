@@ -42,13 +42,3 @@ const ImageResource* AfxFindIconResource(int id) {
 const ImageResource* AfxFindBitmapResource(int id) {
   return g_table ? FindImage(g_table->bitmaps, id) : nullptr;
 }
-
-int GetSystemMetrics(int index) {
-  switch (index) {
-    case SM_CXICON:
-    case SM_CYICON:
-      return 32;
-    default:
-      return 0;
-  }
-}

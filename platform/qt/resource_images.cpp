@@ -22,3 +22,14 @@ QPixmap AfxLoadBitmap(int id) {
   if (image == nullptr || image->files.empty()) return {};
   return QPixmap(QString::fromUtf8(image->files.front()));
 }
+
+// Qt draws icons at the classic size.
+int GetSystemMetrics(int index) {
+  switch (index) {
+    case SM_CXICON:
+    case SM_CYICON:
+      return 32;
+    default:
+      return 0;
+  }
+}

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "base/utf8.h"
+
 namespace {
 
 // The length of the UTF-8 sequence that starts with `lead`; 0 for a byte that cannot lead one.
@@ -43,24 +45,6 @@ std::optional<std::u16string> DecodeUtf8(const std::string& text) {
   return out;
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out.push_back(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else if (code < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  }
-}
-
 bool IsHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
@@ -91,12 +75,12 @@ std::string Utf16ToUtf8(const std::u16string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char16_t unit = text[i];
     if (IsHigh(unit) && i + 1 < text.size() && IsLow(text[i + 1])) {
-      AppendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+      AppendUtf8(0x10000 + ((char32_t(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00), &out);
       ++i;
     } else if (IsHigh(unit) || IsLow(unit)) {
-      AppendUtf8(out, 0xFFFD);
+      AppendUtf8(0xFFFD, &out);
     } else {
-      AppendUtf8(out, unit);
+      AppendUtf8(unit, &out);
     }
   }
   return out;
