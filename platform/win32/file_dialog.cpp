@@ -47,6 +47,7 @@ INT_PTR CFileDialog::DoModal() {
   request.fileName = Utf8ToUtf16(m_strFileName);
   std::string ext = m_strDefExt.starts_with('.') ? m_strDefExt.substr(1) : m_strDefExt;
   request.defaultExt = Latin1ToUtf16(ext);
+  if (m_ofn.lpstrInitialDir) request.initialDir = Utf8ToUtf16(m_ofn.lpstrInitialDir);
   request.flags = m_ofn.Flags;
   request.onInit = [this](win32::Handle hookDialog) {
     Impl().window = hookDialog;

@@ -57,6 +57,11 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return TRUE;
     case WM_QUERYDRAGICON:
       return reinterpret_cast<INT_PTR>(host->OnQueryDragIcon());
+    case WM_CONTEXTMENU:
+      // Shift+F10 and the Menu key open the system menu, as Alt+Space does.
+      if (lParam != -1) return FALSE;
+      PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, L' ');
+      return TRUE;
     case WM_HELP:
       host->OnCommand(kHelpCommand);
       return TRUE;

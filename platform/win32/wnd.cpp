@@ -14,6 +14,11 @@ void CWnd::SetDlgItemText(int id, const char* text) {
   win32::SetItemText(m_pImpl->window, id, Latin1ToUtf16(text ? text : ""));
 }
 
+void CWnd::SetDlgItemTextW(int id, const char16_t* text) {
+  if (m_pImpl->window == nullptr) return;
+  win32::SetItemText(m_pImpl->window, id, text ? text : u"");
+}
+
 int CWnd::GetDlgItemText(int id, std::string& out) const {
   out.clear();
   std::u16string text;

@@ -43,7 +43,7 @@ fs::path FreshFolder(const std::wstring& name) {
 
 rdt::Description Handheld(int contacts, int channels) {
   rdt::Description d;
-  d.radioName = "HANDHELD \xC4";  // Latin-1
+  d.radioName = "HANDHELD \xC3\x84 \xD0\x9A";  // UTF-8: beyond Latin-1 too
   d.radioId = 123456;
   for (int i = 0; i < contacts; ++i) {
     d.contacts.push_back({static_cast<std::uint32_t>(3100000 + i), 0xC1, "C" + std::to_string(i)});
@@ -101,6 +101,7 @@ struct FileDialogSeen {
   std::wstring title;
   std::wstring fileName;
   std::wstring okText;
+  std::wstring folder;
 };
 
 // Answers the next file dialog titled `title`: the path typed, or cancel when it is empty.
@@ -108,7 +109,8 @@ FileDialogSeen AnswerFileDialog(const std::wstring& title, const fs::path& typed
   FileDialogSeen seen;
   ui::Window dialog = ui::WaitForDialog(title);
   if (dialog == nullptr) return seen;
-  seen = {true, title, ui::FileNameField(dialog), ui::ItemText(dialog, 1)};
+  seen = {true, title, ui::FileNameField(dialog), ui::ItemText(dialog, 1),
+          ui::FileDialogFolder(dialog)};
   if (typed.empty()) {
     ui::Click(dialog, 2);
   } else {
@@ -213,6 +215,27 @@ TEST_F(MainWindowTest, AboutBoxFromTheSystemMenu) {
   EXPECT_EQ(statusAfter, kNoCodeplug);
 }
 
+TEST_F(MainWindowTest, F1OpensAboutAndTheMenuKeyTheSystemMenu) {
+  bool aboutFromF1 = false;
+  bool menuFromKey = false;
+  Run({}, [&](ui::Window main, ui::Findings& f) {
+    ui::PressKeyOnFocus(ui::kF1);
+    ui::Window about = ui::WaitForDialog(L"About VarnokDataExporter");
+    aboutFromF1 = about != nullptr;
+    if (about) {
+      ui::PressKey(about, ui::kEscape);
+      f.Check(ui::WaitGone(about), "Escape did not close the About box");
+    }
+    ui::PressKeyOnFocus(ui::kMenuKey);
+    menuFromKey = ui::WaitForPopupMenu();
+    if (menuFromKey) ui::CancelMenu(main);
+    ui::PressKey(main, ui::kEscape);
+    f.Check(ui::WaitGone(main), "the window did not end");
+  });
+  EXPECT_TRUE(aboutFromF1);
+  EXPECT_TRUE(menuFromKey);
+}
+
 TEST_F(MainWindowTest, OpenShowsTheSummaryThenTheBox) {
   fs::path folder = FreshFolder(L"open");
   fs::path codeplug = WriteCodeplug(folder, L"club.2015.rdt", 3, 2);
@@ -231,7 +254,7 @@ TEST_F(MainWindowTest, OpenShowsTheSummaryThenTheBox) {
   EXPECT_EQ(box.icon, ui::BoxIcon::kExclamation);
   EXPECT_TRUE(box.ownedByMain);
   EXPECT_EQ(box.statusWhileShown,
-            L"Radio Name: HANDHELD \u00C4, ID: 123456, 3 Contacts, 2 Channels.");
+            L"Radio Name: HANDHELD \u00C4 \u041A, ID: 123456, 3 Contacts, 2 Channels.");
 }
 
 TEST_F(MainWindowTest, RejectedFileShowsTheBoxBeforeTheStatus) {
@@ -299,6 +322,8 @@ TEST_F(MainWindowTest, ExportWritesBothWorkbooksThroughItsDialogs) {
   EXPECT_EQ(contacts.okText, L"Export >");
   EXPECT_EQ(channels.fileName, L"club.2015-channels.xls");
   EXPECT_EQ(channels.okText, L"Export >");
+  EXPECT_TRUE(fs::equivalent(contacts.folder, folder)) << "starts beside the codeplug";
+  EXPECT_TRUE(fs::equivalent(channels.folder, folder)) << "starts where the contacts went";
   EXPECT_EQ(box.text, L"All information successfully exported!");
   EXPECT_EQ(box.icon, ui::BoxIcon::kInformation);
   EXPECT_TRUE(IsCompoundFile(folder / L"mine-contacts.xls"));

@@ -1,6 +1,8 @@
 #include "tests/win32/ui_driver.h"
 
 #include <windows.h>
+//
+#include <commdlg.h>
 
 #include <atomic>
 #include <chrono>
@@ -133,6 +135,31 @@ void Click(Window dialog, int id) {
 void PressKey(Window dialog, int virtualKey) {
   PostMessageW(Hwnd(dialog), WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
   PostMessageW(Hwnd(dialog), WM_KEYUP, static_cast<WPARAM>(virtualKey), 0xC0000001);
+}
+
+void PressKeyOnFocus(int virtualKey) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(g_guiThread, &info) || info.hwndFocus == nullptr) return;
+  PressKey(info.hwndFocus, virtualKey);
+}
+
+bool WaitForPopupMenu(int timeoutMs) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    if (menu != nullptr && IsWindowVisible(menu)) return true;
+    Sleep10();
+  }
+  return false;
+}
+
+void CancelMenu(Window owner) { PostMessageW(Hwnd(owner), WM_CANCELMODE, 0, 0); }
+
+std::wstring FileDialogFolder(Window dialog) {
+  wchar_t folder[32768] = {};
+  SendMessageW(Hwnd(dialog), CDM_GETFOLDERPATH, 32768, reinterpret_cast<LPARAM>(folder));
+  return folder;
 }
 
 void SysCommand(Window window, unsigned id) { PostMessageW(Hwnd(window), WM_SYSCOMMAND, id, 0); }

@@ -14,6 +14,8 @@ using Window = void*;
 
 constexpr int kEnter = 0x0D;
 constexpr int kEscape = 0x1B;
+constexpr int kF1 = 0x70;
+constexpr int kMenuKey = 0x5D;
 // Control IDs of the common file dialog and of message boxes.
 constexpr int kFileNameCombo = 0x047C;
 constexpr int kFileNameEdit = 0x0480;
@@ -50,6 +52,14 @@ std::wstring FileNameField(Window dialog);
 void ChooseFileName(Window dialog, const std::wstring& name);
 void Click(Window dialog, int id);
 void PressKey(Window dialog, int virtualKey);
+// Presses a key on the control that has the keyboard focus.
+void PressKeyOnFocus(int virtualKey);
+// True once a popup menu (such as the system menu) is open; false after `timeoutMs`.
+bool WaitForPopupMenu(int timeoutMs = 3000);
+// Closes the open popup menu of `owner`.
+void CancelMenu(Window owner);
+// The folder a common file dialog shows.
+std::wstring FileDialogFolder(Window dialog);
 void SysCommand(Window window, unsigned id);
 // Brings the window to the front and activates it.
 void Activate(Window window);
