@@ -215,25 +215,39 @@ TEST_F(MainWindowTest, AboutBoxFromTheSystemMenu) {
   EXPECT_EQ(statusAfter, kNoCodeplug);
 }
 
-TEST_F(MainWindowTest, F1OpensAboutAndTheMenuKeyTheSystemMenu) {
-  bool aboutFromF1 = false;
-  bool menuFromKey = false;
+TEST_F(MainWindowTest, F1OpensTheAboutBox) {
+  bool aboutShown = false;
   Run({}, [&](ui::Window main, ui::Findings& f) {
-    ui::PressKeyOnFocus(ui::kF1);
-    ui::Window about = ui::WaitForDialog(L"About VarnokDataExporter");
-    aboutFromF1 = about != nullptr;
+    ui::TypeKey(main, ui::kF1);
+    ui::Window about = ui::WaitForDialog(L"About VarnokDataExporter", 3000);
+    aboutShown = about != nullptr;
     if (about) {
       ui::PressKey(about, ui::kEscape);
       f.Check(ui::WaitGone(about), "Escape did not close the About box");
     }
-    ui::PressKeyOnFocus(ui::kMenuKey);
-    menuFromKey = ui::WaitForPopupMenu();
-    if (menuFromKey) ui::CancelMenu(main);
     ui::PressKey(main, ui::kEscape);
     f.Check(ui::WaitGone(main), "the window did not end");
   });
-  EXPECT_TRUE(aboutFromF1);
-  EXPECT_TRUE(menuFromKey);
+  EXPECT_TRUE(aboutShown);
+}
+
+TEST_F(MainWindowTest, ShiftF10AndTheMenuKeyOpenTheSystemMenu) {
+  struct Case {
+    int key;
+    bool shift;
+  };
+  for (const Case c : {Case{ui::kF10, true}, Case{ui::kMenuKey, false}}) {
+    bool opened = false;
+    Run({}, [&](ui::Window main, ui::Findings& f) {
+      ui::TypeKey(main, c.key, c.shift);
+      opened = ui::WaitForPopupMenu();
+      ui::CancelMenu(main);
+      f.Check(ui::WaitForPopupMenu(3000, false), "the menu did not close");
+      ui::PressKey(main, ui::kEscape);
+      f.Check(ui::WaitGone(main), "the window did not end");
+    });
+    EXPECT_TRUE(opened) << "key " << c.key;
+  }
 }
 
 TEST_F(MainWindowTest, OpenShowsTheSummaryThenTheBox) {

@@ -137,18 +137,29 @@ void PressKey(Window dialog, int virtualKey) {
   PostMessageW(Hwnd(dialog), WM_KEYUP, static_cast<WPARAM>(virtualKey), 0xC0000001);
 }
 
-void PressKeyOnFocus(int virtualKey) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(g_guiThread, &info) || info.hwndFocus == nullptr) return;
-  PressKey(info.hwndFocus, virtualKey);
+void TypeKey(Window window, int virtualKey, bool shift) {
+  SetForegroundWindow(Hwnd(window));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::vector<INPUT> inputs;
+  auto key = [&inputs](int vk, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(vk);
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+  };
+  if (shift) key(VK_SHIFT, false);
+  key(virtualKey, false);
+  key(virtualKey, true);
+  if (shift) key(VK_SHIFT, true);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-bool WaitForPopupMenu(int timeoutMs) {
+bool WaitForPopupMenu(int timeoutMs, bool open) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (std::chrono::steady_clock::now() < deadline) {
     HWND menu = FindWindowW(L"#32768", nullptr);
-    if (menu != nullptr && IsWindowVisible(menu)) return true;
+    if ((menu != nullptr && IsWindowVisible(menu)) == open) return true;
     Sleep10();
   }
   return false;

@@ -15,6 +15,7 @@ using Window = void*;
 constexpr int kEnter = 0x0D;
 constexpr int kEscape = 0x1B;
 constexpr int kF1 = 0x70;
+constexpr int kF10 = 0x79;
 constexpr int kMenuKey = 0x5D;
 // Control IDs of the common file dialog and of message boxes.
 constexpr int kFileNameCombo = 0x047C;
@@ -52,10 +53,12 @@ std::wstring FileNameField(Window dialog);
 void ChooseFileName(Window dialog, const std::wstring& name);
 void Click(Window dialog, int id);
 void PressKey(Window dialog, int virtualKey);
-// Presses a key on the control that has the keyboard focus.
-void PressKeyOnFocus(int virtualKey);
-// True once a popup menu (such as the system menu) is open; false after `timeoutMs`.
-bool WaitForPopupMenu(int timeoutMs = 3000);
+// Types a key as the keyboard would (SendInput), with Shift held when `shift`, into the window
+// that is brought to the front first.
+void TypeKey(Window window, int virtualKey, bool shift = false);
+// True once a popup menu (such as the system menu) is open (or, with `open` false, closed);
+// false after `timeoutMs`.
+bool WaitForPopupMenu(int timeoutMs = 3000, bool open = true);
 // Closes the open popup menu of `owner`.
 void CancelMenu(Window owner);
 // The folder a common file dialog shows.
