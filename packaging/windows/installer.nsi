@@ -1,5 +1,6 @@
 ; The Windows installer of VarnokDataExporter, built with makensis:
-;   makensis -DSOURCE_DIR=<folder with the program files> -DOUT_FILE=<setup.exe> installer.nsi
+;   makensis -DSOURCE_DIR=<folder with the program files> -DICON_FILE=<icon.ico>
+;            -DOUT_FILE=<setup.exe> installer.nsi
 ; It installs for the current user only (no administrator rights, nothing outside the user's
 ; profile): the program, a Start menu shortcut, "Open with" for .rdt files through its own
 ; ProgID, and an uninstaller in the list of installed programs. /S installs silently.
@@ -11,6 +12,9 @@ SetCompressor /SOLID lzma
 
 !ifndef SOURCE_DIR
   !error "SOURCE_DIR must name the folder with the program files"
+!endif
+!ifndef ICON_FILE
+  !error "ICON_FILE must name the program's icon"
 !endif
 !ifndef OUT_FILE
   !define OUT_FILE "VarnokDataExporter-1.0.0.1-setup.exe"
@@ -38,8 +42,8 @@ VIAddVersionKey "FileVersion" "1, 0, 0, 1"
 VIAddVersionKey "ProductVersion" "1, 0, 0, 1"
 VIAddVersionKey "LegalCopyright" "The VarnokDataExporter authors"
 
-!define MUI_ICON "${SOURCE_DIR}\icon.ico"
-!define MUI_UNICON "${SOURCE_DIR}\icon.ico"
+!define MUI_ICON "${ICON_FILE}"
+!define MUI_UNICON "${ICON_FILE}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${NAME}.exe"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
   }
   fs::path out = FromUtf8(args[1]);
   fs::create_directories(out);
-  fs::path codeplug = SampleCodeplug(FromUtf8(args[2]), fs::temp_directory_path());
+  // In the working folder, where the export dialog then starts.
+  fs::path codeplug = SampleCodeplug(FromUtf8(args[2]), fs::current_path());
   if (codeplug.empty()) return 1;
 
   AfxSetResourceTable(&ExporterResources());
