@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/path_text.h"
+#include "cfb/document_pair.h"
 #include "cli/file_facts.h"
 #include "cli/terminal_text.h"
 #include "codeplug/codeplug.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr char kProgram[] = "VarnokDataExporter";
+constexpr char16_t kWorkbookStream[] = u"Workbook";
 
 // The no-contacts message; channels that are there are said not to be exported either, since
 // the channels workbook is only written together with the contacts.
@@ -74,25 +77,42 @@ bool OutputsAllowed(const std::string& input, const OutputPaths& out, bool force
   return allowed;
 }
 
-// Runs one export and reports it: a line on success, the path and the reason on failure.
-bool ReportWrite(bool saved, const FileFailure& failure, const char* what,
-                 const std::string& path) {
-  if (saved) {
-    WriteText(stdout, std::string(what) + " workbook written: " + path + "\n");
-    return true;
+// The messages for a pair that could not be written: each path with its own reason, or that it
+// was left alone with the other. A lost race for a free name reads as an existing file.
+void ReportPairFailure(const OutputPaths& out, const CfbPairFailure& failure) {
+  const std::string* paths[2] = {&out.contacts, &out.channels};
+  for (int i = 0; i < 2; ++i) {
+    const FileFailure& reason = failure.failures[i];
+    if (reason.error == FileError::kNone) {
+      Complain(*paths[i], "not written either: the two workbooks are written together");
+    } else if (reason.error == FileError::kExists) {
+      Complain(*paths[i], "already exists; use --force to replace it");
+    } else {
+      Complain(*paths[i], "cannot write the workbook: " + WriteFailureReason(*paths[i], reason));
+    }
   }
-  Complain(path, "cannot write the workbook: " + WriteFailureReason(path, failure));
-  return false;
 }
 
-bool WriteWorkbooks(CCodeplug& codeplug, const OutputPaths& out) {
-  const bool contactsSaved = codeplug.ExportContacts(out.contacts.c_str());
-  const bool contactsOk =
-      ReportWrite(contactsSaved, codeplug.LastExportFailure(), "Contacts", out.contacts);
-  const bool channelsSaved = codeplug.ExportChannels(out.channels.c_str());
-  const bool channelsOk =
-      ReportWrite(channelsSaved, codeplug.LastExportFailure(), "Channels", out.channels);
-  return contactsOk && channelsOk;
+// Builds both workbooks in memory, then writes them as one unit: both or neither.
+bool WriteWorkbooks(CCodeplug& codeplug, const OutputPaths& out, bool force) {
+  std::vector<std::uint8_t> contacts, channels;
+  if (!codeplug.BuildContactsStream(&contacts) || !codeplug.BuildChannelsStream(&channels)) {
+    Complain(out.contacts, "cannot write the workbook: the workbook is too large");
+    return false;
+  }
+  const CfbDocument first{out.contacts, kWorkbookStream, contacts.data(),
+                          static_cast<std::uint32_t>(contacts.size())};
+  const CfbDocument second{out.channels, kWorkbookStream, channels.data(),
+                           static_cast<std::uint32_t>(channels.size())};
+  CfbPairFailure failure;
+  if (!WriteCfbDocumentPair(first, second, force ? ReplaceRule::kReplace : ReplaceRule::kNoReplace,
+                            &failure)) {
+    ReportPairFailure(out, failure);
+    return false;
+  }
+  WriteText(stdout, "Contacts workbook written: " + out.contacts + "\n");
+  WriteText(stdout, "Channels workbook written: " + out.channels + "\n");
+  return true;
 }
 
 }  // namespace
@@ -119,7 +139,24 @@ bool ConvertInput(const std::string& input, const CliOptions& options, bool seve
   }
   const OutputPaths out = PlanOutputs(input, options);
   if (!OutputsAllowed(input, out, options.force)) return false;
-  // Without --force a workbook is published only where nothing is at that moment.
-  codeplug->SetExportReplaceRule(options.force ? ReplaceRule::kReplace : ReplaceRule::kNoReplace);
-  return WriteWorkbooks(*codeplug, out);
+  return WriteWorkbooks(*codeplug, out, options.force);
+}
+
+bool RefuseCollidingOutputs(const CliOptions& options) {
+  const std::vector<std::string>& inputs = options.inputs;
+  bool refused = false;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const OutputPaths a = PlanOutputs(inputs[i], options);
+    for (std::size_t j = i + 1; j < inputs.size(); ++j) {
+      const OutputPaths b = PlanOutputs(inputs[j], options);
+      for (const std::string* path : {&a.contacts, &a.channels}) {
+        if (!IsSameFile(*path, b.contacts) && !IsSameFile(*path, b.channels)) continue;
+        WriteText(stderr, std::string(kProgram) + ": " + inputs[i] + " and " + inputs[j] +
+                              " would both write " + *path + "\n");
+        refused = true;
+      }
+    }
+  }
+  if (refused) WriteText(stderr, std::string(kProgram) + ": nothing was written\n");
+  return refused;
 }

@@ -18,3 +18,7 @@ OutputPaths PlanOutputs(const std::string& input, const CliOptions& options);
 // workbooks. Messages go to standard output and standard error; false when the input failed.
 // With several inputs the summary line starts with the input's path.
 bool ConvertInput(const std::string& input, const CliOptions& options, bool severalInputs);
+
+// True (with a message naming both inputs) when two inputs would write the same workbook, which
+// is refused for the whole run before anything is written.
+bool RefuseCollidingOutputs(const CliOptions& options);

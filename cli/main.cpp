@@ -5,11 +5,13 @@
 
 #include "cli/command_line.h"
 #include "os/console_text.h"
+#include "os/output_file.h"
 #ifdef VARNOK_WITH_WINDOW
 #include "app/run_application.h"
 #endif
 
 int main(int argc, char** argv) {
+  InstallOutputSafeguards();
   // The arguments in UTF-8 whatever the system's code page (Windows reads the wide command line).
   std::vector<std::string> arguments = ProgramArguments(argc, argv);
   std::vector<char*> pointers;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "codeplug/channel_record.h"
 #include "codeplug/contact_record.h"
@@ -58,6 +59,10 @@ class CCodeplug {
   // Whether the exports may replace an existing file (kReplace unless set; the command line
   // passes kNoReplace without --force, so that a file appearing meanwhile is never replaced).
   void SetExportReplaceRule(ReplaceRule rule) { m_exportRule = rule; }
+  // The "Workbook" streams those exports would store, built in memory without a file; false
+  // when there is nothing to build (no contacts) or the stream cannot be described.
+  bool BuildContactsStream(std::vector<std::uint8_t>* out);
+  bool BuildChannelsStream(std::vector<std::uint8_t>* out);
   // Why the last export could not write its workbook; kNone after a success, and when there was
   // nothing to write or the failure was not the file's.
   const FileFailure& LastExportFailure() const { return m_exportFailure; }

@@ -135,34 +135,47 @@ void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch) {
   s->CellAt(row, 30)->SetText(FormatDecimal(text, ch.GetTailRevertOption()));
 }
 
+// The two channel sheets and the credit sheet, digital rows first as the channel list holds them.
+void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
+  workbook->CreateSheets(3);
+  XlsWorksheet* analog = workbook->SheetAt(0);
+  XlsWorksheet* digital = workbook->SheetAt(1);
+  analog->SetName(v::kAnalogSheet);
+  digital->SetName(v::kDigitalSheet);
+  WriteCreditSheet(workbook->SheetAt(2));
+  WriteHeaderRow(analog, v::kAnalogHeaders, v::kAnalogColumns);
+  WriteHeaderRow(digital, v::kDigitalHeaders, v::kDigitalColumns);
+
+  ReferenceLists refs{codeplug.Contacts(), codeplug.ScanLists(), codeplug.GroupLists(),
+                      codeplug.EmergencySystems()};
+  CRecordList<CChannelRecord>& channels = codeplug.Channels();
+  const int count = channels.GetCount();
+  int row = 0;
+  for (int i = 0; i < count; ++i) {
+    const CChannelRecord* ch = channels.GetAt(i);
+    if (ch != nullptr && ch->IsDigital()) WriteDigitalRow(digital, ++row, *ch, refs);
+  }
+  row = 0;
+  for (int i = 0; i < count; ++i) {
+    const CChannelRecord* ch = channels.GetAt(i);
+    if (ch != nullptr && !ch->IsDigital()) WriteAnalogRow(analog, ++row, *ch);
+  }
+}
+
 }  // namespace
 
 bool CCodeplug::ExportChannels(const char* path) {
   m_exportFailure = {};
   XlsWorkbook workbook;
-  workbook.CreateSheets(3);
-  XlsWorksheet* analog = workbook.SheetAt(0);
-  XlsWorksheet* digital = workbook.SheetAt(1);
-  analog->SetName(v::kAnalogSheet);
-  digital->SetName(v::kDigitalSheet);
-  WriteCreditSheet(workbook.SheetAt(2));
-  WriteHeaderRow(analog, v::kAnalogHeaders, v::kAnalogColumns);
-  WriteHeaderRow(digital, v::kDigitalHeaders, v::kDigitalColumns);
-
-  ReferenceLists refs{m_contacts, m_scanLists, m_groupLists, m_emergencySystems};
-  const int count = m_channels.GetCount();
-  int row = 0;
-  for (int i = 0; i < count; ++i) {
-    const CChannelRecord* ch = m_channels.GetAt(i);
-    if (ch != nullptr && ch->IsDigital()) WriteDigitalRow(digital, ++row, *ch, refs);
-  }
-  row = 0;
-  for (int i = 0; i < count; ++i) {
-    const CChannelRecord* ch = m_channels.GetAt(i);
-    if (ch != nullptr && !ch->IsDigital()) WriteAnalogRow(analog, ++row, *ch);
-  }
+  FillChannelsWorkbook(*this, &workbook);
   workbook.SetReplaceRule(m_exportRule);
   const bool saved = workbook.SaveToFile(path);
   m_exportFailure = workbook.LastError();
   return saved;
+}
+
+bool CCodeplug::BuildChannelsStream(std::vector<std::uint8_t>* out) {
+  XlsWorkbook workbook;
+  FillChannelsWorkbook(*this, &workbook);
+  return workbook.BuildStream(out);
 }

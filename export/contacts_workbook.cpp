@@ -23,23 +23,34 @@ void WriteContactRow(XlsWorksheet* sheet, int row, const CContactRecord& contact
   sheet->CellAt(row, 4)->SetText(vocabulary::ReceiveToneText(contact.GetTypeByte()));
 }
 
+// The "Contacts" sheet of one header row and a row per contact; false when there is no contact.
+bool FillContactsWorkbook(CRecordList<CContactRecord>& contacts, XlsWorkbook* workbook) {
+  const int count = contacts.GetCount();
+  if (count == 0) return false;
+  workbook->CreateSheets(1);
+  XlsWorksheet* sheet = workbook->SheetAt(0);
+  sheet->SetName(vocabulary::kContactsSheet);
+  WriteHeaders(sheet);
+  for (int i = 0; i < count; ++i) {
+    const CContactRecord* contact = contacts.GetAt(i);
+    if (contact != nullptr) WriteContactRow(sheet, i + 1, *contact);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CCodeplug::ExportContacts(const char* path) {
   m_exportFailure = {};
   XlsWorkbook workbook;
-  const int count = m_contacts.GetCount();
-  if (count == 0) return false;
-  workbook.CreateSheets(1);
-  XlsWorksheet* sheet = workbook.SheetAt(0);
-  sheet->SetName(vocabulary::kContactsSheet);
-  WriteHeaders(sheet);
-  for (int i = 0; i < count; ++i) {
-    const CContactRecord* contact = m_contacts.GetAt(i);
-    if (contact != nullptr) WriteContactRow(sheet, i + 1, *contact);
-  }
+  if (!FillContactsWorkbook(m_contacts, &workbook)) return false;
   workbook.SetReplaceRule(m_exportRule);
   const bool saved = workbook.SaveToFile(path);
   m_exportFailure = workbook.LastError();
   return saved;
+}
+
+bool CCodeplug::BuildContactsStream(std::vector<std::uint8_t>* out) {
+  XlsWorkbook workbook;
+  return FillContactsWorkbook(m_contacts, &workbook) && workbook.BuildStream(out);
 }

@@ -18,6 +18,13 @@ enum class ReplaceRule {
   kNoReplace,  // publishing fails with kExists if anything is at the target when it happens
 };
 
+// Makes interruptions leave no staged file behind: SIGINT, SIGTERM and SIGHUP (or the system's
+// equivalents) remove staged files before the program ends as the signal asks, and a file size
+// limit becomes a write failure (kTooLarge) instead of ending the program. A standard stream
+// that is closed at start is held by a stand-in that refuses writes, so that no file opened
+// later takes its place. Call once at start.
+void InstallOutputSafeguards();
+
 class OutputFile {
  public:
   OutputFile();
@@ -33,6 +40,11 @@ class OutputFile {
   // Removes the staged file, if any; the target is untouched.
   void Discard();
 
+  // Publishes first and then second as one unit: if either cannot be published, neither target
+  // changes (a first target already replaced is put back) and both staged files are removed.
+  // On failure *failed is the one that failed (its SystemText says why).
+  friend FileError PublishBoth(OutputFile& first, OutputFile& second, const OutputFile** failed);
+
   bool IsStaged() const;
   const std::string& Target() const { return target_; }
   // The system's words for the last failure, or empty.
@@ -43,8 +55,13 @@ class OutputFile {
 
  private:
   struct Handle;  // the system's own state of the staged file
+  // The two halves of Publish: the final mode and the flush, then the move to the target.
+  FileError Finish();
+  FileError MoveToTarget();
   Handle* handle_ = nullptr;
   std::string target_;
   std::string system_text_;
   ReplaceRule rule_ = ReplaceRule::kReplace;
 };
+
+FileError PublishBoth(OutputFile& first, OutputFile& second, const OutputFile** failed);

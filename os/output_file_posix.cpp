@@ -1,22 +1,61 @@
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "base/path_text.h"
 #include "os/output_file.h"
 #include "os/system_error.h"
 
-struct OutputFile::Handle {
-  int fd = -1;            // the staged file while it is being written
-  std::string temp_path;  // its name beside the target
+namespace {
+
+// The system's state of one staged file.
+struct StagedState {
+  int fd = -1;             // the staged file, open until it is published or discarded
+  std::string temp_path;   // its name beside the target; empty while it has none (O_TMPFILE)
+  int slot = -1;           // its entry among the names removed on a signal
+  bool replacing = false;  // a regular file stood at the target when the file was finished
 };
 
-namespace {
+// The names of staged files, kept where a signal handler can reach them without allocating.
+struct StagedName {
+  volatile sig_atomic_t used;
+  char path[4096];
+};
+StagedName g_staged_names[8];
+
+// Notes path for removal on a signal; the entry number, or -1 when none is free.
+int RememberStagedName(const char* path) {
+  const std::size_t length = std::strlen(path);
+  for (int i = 0; i < 8; ++i) {
+    StagedName& entry = g_staged_names[i];
+    if (entry.used || length >= sizeof entry.path) continue;
+    std::memcpy(entry.path, path, length + 1);
+    entry.used = 1;
+    return i;
+  }
+  return -1;
+}
+
+void ForgetStagedName(int slot) {
+  if (slot >= 0) g_staged_names[slot].used = 0;
+}
+
+// Called from the signal handler: only async-signal-safe calls.
+void RemoveStagedNames() {
+  for (StagedName& entry : g_staged_names) {
+    if (entry.used) ::unlink(entry.path);
+  }
+}
+
+constexpr char kLinkRuleText[] =
+    "the link belongs to another user in a shared sticky folder and is not followed";
 
 // A name no other process can guess, so that O_EXCL never meets a planted file by design.
 std::string RandomTempName() {
@@ -45,7 +84,42 @@ FileError CheckReplaceable(const std::string& path, std::string* system_text) {
   return FileError::kNone;
 }
 
-// The file a new file at path replaces: path itself, or the file a symbolic link there names.
+// The rule the kernel applies when it opens through a link: in a sticky folder that everyone may
+// write to, a link is followed only when it belongs to the caller or to the folder's owner.
+bool MayFollowLink(const std::string& link, const struct stat& link_st) {
+  struct stat folder;
+  if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return !shared || link_st.st_uid == ::geteuid() || link_st.st_uid == folder.st_uid;
+}
+
+// The place a link at path names, relative links taken from the link's folder.
+bool ReadLinkTarget(const std::string& path, std::string* next) {
+  char buffer[4096];
+  const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
+  if (n < 0 || static_cast<std::size_t>(n) >= sizeof buffer) return false;
+  const std::string text(buffer, static_cast<std::size_t>(n));
+  *next = text[0] == '/' ? text : InFolder(FolderOf(path), text);
+  return true;
+}
+
+// Follows the links at path, each one under the link rule, to the path of what they name.
+FileError FollowLinks(std::string* path, std::string* system_text) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(path->c_str(), &st) != 0) return Fail(system_text, errno);
+    if (!S_ISLNK(st.st_mode)) return FileError::kNone;
+    if (!MayFollowLink(*path, st)) {
+      *system_text = kLinkRuleText;
+      return FileError::kLinkRefused;
+    }
+    if (!ReadLinkTarget(*path, path)) return Fail(system_text, errno != 0 ? errno : ENAMETOOLONG);
+  }
+  return Fail(system_text, ELOOP);
+}
+
+// The file a new file at path replaces: path itself, or the file the links there name. Under
+// kNoReplace anything at path, a link included, is never resolved: it is simply there.
 FileError ResolveTarget(const std::string& path, ReplaceRule rule, std::string* target,
                         std::string* system_text) {
   if (path.empty()) return FileError::kNotFound;
@@ -58,33 +132,52 @@ FileError ResolveTarget(const std::string& path, ReplaceRule rule, std::string* 
     return FileError::kNone;
   }
   if (rule == ReplaceRule::kNoReplace) return FileError::kExists;
+  *target = path;
   if (S_ISLNK(st.st_mode)) {
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return Fail(system_text, errno);
-    *target = resolved;
-    std::free(resolved);
-  } else {
-    *target = path;
+    const FileError error = FollowLinks(target, system_text);
+    if (error != FileError::kNone) return error;
   }
   return CheckReplaceable(*target, system_text);
 }
 
-// Creates a new, empty file with an unpredictable name in the target's folder (O_CREAT |
-// O_EXCL, mode 0666 less the umask); its descriptor, or -1 with the reason in *error.
-int OpenTemporary(const std::string& target, std::string* temp_path, FileError* error,
-                  std::string* system_text) {
+// True when the system's link call can give an unnamed file a name (through /proc, or directly
+// with the privilege that allows it).
+bool CanNameUnnamedFiles() { return ::access("/proc/self/fd", X_OK) == 0 || ::geteuid() == 0; }
+
+// Gives the unnamed file fd the name path; fails with EEXIST if anything is there.
+int LinkUnnamed(int fd, const std::string& path) {
+  if (::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return 0;
+  if (errno != ENOENT && errno != EPERM && errno != EINVAL) return -1;
+  const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+}
+
+// Creates the staged file in the target's folder, readable by this user only: unnamed where the
+// file system allows it, so that even a killed process leaves nothing, otherwise under an
+// unpredictable name (O_CREAT | O_EXCL) that a signal removes.
+FileError OpenTemporary(const std::string& target, StagedState* handle, std::string* system_text) {
   const std::string folder = FolderOf(target);
+#ifdef O_TMPFILE
+  if (CanNameUnnamedFiles()) {
+    handle->fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (handle->fd >= 0) return FileError::kNone;
+  }
+#endif
   for (int attempt = 0; attempt < 16; ++attempt) {
     const std::string path = folder + "/" + RandomTempName();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    handle->slot = RememberStagedName(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {
-      *temp_path = path;
-      return fd;
+      handle->fd = fd;
+      handle->temp_path = path;
+      return FileError::kNone;
     }
-    if (errno != EEXIST) break;
+    const int code = errno;
+    ForgetStagedName(handle->slot);
+    handle->slot = -1;
+    if (code != EEXIST) return Fail(system_text, code);
   }
-  *error = Fail(system_text, errno);
-  return -1;
+  return Fail(system_text, EEXIST);
 }
 
 // Writes all bytes, retrying short writes and interruptions.
@@ -103,17 +196,87 @@ FileError WriteAll(int fd, const std::uint8_t* data, std::size_t size, std::stri
   return FileError::kNone;
 }
 
-// Gives the staged file the permission bits of the regular file it replaces, if there is one.
-FileError TakeOverMode(int fd, const std::string& target, ReplaceRule rule,
-                       std::string* system_text) {
-  struct stat st;
-  if (::lstat(target.c_str(), &st) != 0) {
-    return errno == ENOENT ? FileError::kNone : Fail(system_text, errno);
+// The process's file-creation mask, read without changing it where the system tells it.
+mode_t CurrentUmask() {
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status) != nullptr)
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return static_cast<mode_t>(mask);
   }
-  if (rule == ReplaceRule::kNoReplace) return FileError::kExists;
-  // The target may have changed since the file was staged: never rename over a folder.
-  if (!S_ISREG(st.st_mode)) return FileError::kNotRegular;
-  if (::fchmod(fd, st.st_mode & 0777) != 0) return Fail(system_text, errno);
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
+// Gives the staged file its final permissions: those of the regular file it replaces, or those
+// of a new file (0666 less the umask).
+FileError TakeFinalMode(StagedState* handle, const std::string& target, ReplaceRule rule,
+                        std::string* system_text) {
+  struct stat st;
+  mode_t mode = 0666 & ~CurrentUmask();
+  handle->replacing = false;
+  if (::lstat(target.c_str(), &st) == 0) {
+    if (rule == ReplaceRule::kNoReplace) return FileError::kExists;
+    // The target may have changed since the file was staged: never rename over a folder.
+    if (!S_ISREG(st.st_mode)) return FileError::kNotRegular;
+    mode = st.st_mode & 0777;
+    handle->replacing = true;
+  } else if (errno != ENOENT) {
+    return Fail(system_text, errno);
+  }
+  if (::fchmod(handle->fd, mode) != 0) return Fail(system_text, errno);
+  return FileError::kNone;
+}
+
+// Moves the named file from over to path only where nothing is at path at that moment; where
+// the file system lacks the one-step form, a hard link (which never replaces) takes its place.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return -1;
+  if (::link(from.c_str(), to.c_str()) != 0) return -1;
+  ::unlink(from.c_str());
+  return 0;
+}
+
+// Gives the unnamed staged file a name of its own beside the target, for the rename.
+FileError NameStagedFile(StagedState* handle, const std::string& target, std::string* system_text) {
+  if (!handle->temp_path.empty()) return FileError::kNone;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string path = FolderOf(target) + "/" + RandomTempName();
+    handle->slot = RememberStagedName(path.c_str());
+    if (LinkUnnamed(handle->fd, path) == 0) {
+      handle->temp_path = path;
+      return FileError::kNone;
+    }
+    const int code = errno;
+    ForgetStagedName(handle->slot);
+    handle->slot = -1;
+    if (code != EEXIST) return Fail(system_text, code);
+  }
+  return Fail(system_text, EEXIST);
+}
+
+// Moves the flushed staged file to the target under rule.
+FileError MoveIntoPlace(StagedState* handle, const std::string& target, ReplaceRule rule,
+                        std::string* system_text) {
+  if (rule == ReplaceRule::kNoReplace && handle->temp_path.empty()) {
+    // An unnamed file gets the target's name directly; the link call never replaces.
+    if (LinkUnnamed(handle->fd, target) != 0) return Fail(system_text, errno);
+    return FileError::kNone;
+  }
+  FileError error = NameStagedFile(handle, target, system_text);
+  if (error != FileError::kNone) return error;
+  const int result = rule == ReplaceRule::kNoReplace
+                         ? RenameNoReplace(handle->temp_path, target)
+                         : ::rename(handle->temp_path.c_str(), target.c_str());
+  if (result != 0) return Fail(system_text, errno);
+  ForgetStagedName(handle->slot);
+  handle->slot = -1;
+  handle->temp_path.clear();
   return FileError::kNone;
 }
 
@@ -126,7 +289,69 @@ void FlushFolder(const std::string& folder) {
   ::close(dir);
 }
 
+// Holds back the interrupting signals while files are moved into place, so that a pair of
+// targets is never left half changed; the signals arrive when the scope ends.
+class SignalHold {
+ public:
+  SignalHold() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, sig);
+    ::sigprocmask(SIG_BLOCK, &set, &old_);
+  }
+  ~SignalHold() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
+  SignalHold(const SignalHold&) = delete;
+  SignalHold& operator=(const SignalHold&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
+// Removes the staged names, then ends the program as the signal asks.
+void OnInterrupt(int sig) {
+  RemoveStagedNames();
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+// A hidden second name for the regular file at target, which keeps it while it is replaced.
+bool KeepAside(const std::string& target, std::string* aside, int* slot) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string path = FolderOf(target) + "/" + RandomTempName();
+    *slot = RememberStagedName(path.c_str());
+    if (::link(target.c_str(), path.c_str()) == 0) {
+      *aside = path;
+      return true;
+    }
+    ForgetStagedName(*slot);
+    *slot = -1;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
 }  // namespace
+
+struct OutputFile::Handle : StagedState {};
+
+void InstallOutputSafeguards() {
+  // A closed standard stream would hand its number to the next file opened, a staged workbook
+  // among them; a read-only stand-in keeps the number taken, and writes to it still fail.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDONLY);
+  }
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old;
+    if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(sig, &action, nullptr);
+  }
+  // Beyond the file size limit a write then fails with EFBIG, which the save reports.
+  ::signal(SIGXFSZ, SIG_IGN);
+}
 
 OutputFile::OutputFile() = default;
 
@@ -139,8 +364,8 @@ FileError OutputFile::Stage(const std::string& target, ReplaceRule rule) {
   FileError error = ResolveTarget(target, rule, &resolved, &system_text_);
   if (error != FileError::kNone) return error;
   auto* handle = new Handle;
-  handle->fd = OpenTemporary(resolved, &handle->temp_path, &error, &system_text_);
-  if (handle->fd < 0) {
+  error = OpenTemporary(resolved, handle, &system_text_);
+  if (error != FileError::kNone) {
     delete handle;
     return error;
   }
@@ -166,30 +391,80 @@ FileError OutputFile::WriteZeros(std::size_t count) {
   return FileError::kNone;
 }
 
-FileError OutputFile::Publish() {
+FileError OutputFile::Finish() {
   if (handle_ == nullptr || handle_->fd < 0) return FileError::kOther;
-  const int fd = handle_->fd;
-  handle_->fd = -1;
-  FileError error = TakeOverMode(fd, target_, rule_, &system_text_);
-  if (error == FileError::kNone && ::fsync(fd) != 0) error = Fail(&system_text_, errno);
-  if (::close(fd) != 0 && error == FileError::kNone) error = Fail(&system_text_, errno);
-  if (error == FileError::kNone && std::rename(handle_->temp_path.c_str(), target_.c_str()) != 0) {
-    error = Fail(&system_text_, errno);
-  }
-  if (error != FileError::kNone) {
-    Discard();
-    return error;
-  }
+  FileError error = TakeFinalMode(handle_, target_, rule_, &system_text_);
+  if (error == FileError::kNone && ::fsync(handle_->fd) != 0) error = Fail(&system_text_, errno);
+  return error;
+}
+
+FileError OutputFile::MoveToTarget() {
+  const FileError error = MoveIntoPlace(handle_, target_, rule_, &system_text_);
+  if (error != FileError::kNone) return error;
   FlushFolder(FolderOf(target_));
+  ::close(handle_->fd);
   delete handle_;
   handle_ = nullptr;
   return FileError::kNone;
 }
 
+FileError OutputFile::Publish() {
+  SignalHold hold;
+  FileError error = Finish();
+  if (error == FileError::kNone) error = MoveToTarget();
+  if (error != FileError::kNone) Discard();
+  return error;
+}
+
+FileError PublishBoth(OutputFile& first, OutputFile& second, const OutputFile** failed) {
+  SignalHold hold;
+  auto fail = [&](const OutputFile& which, FileError error) {
+    if (failed != nullptr) *failed = &which;
+    first.Discard();
+    second.Discard();
+    return error;
+  };
+  FileError error = first.Finish();
+  if (error != FileError::kNone) return fail(first, error);
+  error = second.Finish();
+  if (error != FileError::kNone) return fail(second, error);
+  // The first target's old file keeps a hidden name until the second is in place; where the
+  // file system has no hard links it cannot, and the pair is published without that net.
+  std::string aside;
+  int aside_slot = -1;
+  if (first.handle_->replacing) KeepAside(first.target_, &aside, &aside_slot);
+  struct stat published;
+  ::fstat(first.handle_->fd, &published);
+  error = first.MoveToTarget();
+  if (error == FileError::kNone) {
+    error = second.MoveToTarget();
+    if (error == FileError::kNone) {
+      if (!aside.empty()) ::unlink(aside.c_str());
+      ForgetStagedName(aside_slot);
+      return FileError::kNone;
+    }
+    // Put the first target back as it was: its old file, or nothing.
+    struct stat now;
+    if (!aside.empty()) {
+      if (::rename(aside.c_str(), first.target_.c_str()) == 0) aside.clear();
+    } else if (::lstat(first.target_.c_str(), &now) == 0 && now.st_ino == published.st_ino &&
+               now.st_dev == published.st_dev) {
+      ::unlink(first.target_.c_str());
+    }
+    error = fail(second, error);
+  } else {
+    error = fail(first, error);
+  }
+  if (!aside.empty()) ::unlink(aside.c_str());
+  ForgetStagedName(aside_slot);
+  return error;
+}
+
 void OutputFile::Discard() {
   if (handle_ == nullptr) return;
   if (handle_->fd >= 0) ::close(handle_->fd);
-  ::unlink(handle_->temp_path.c_str());
+  if (!handle_->temp_path.empty()) ::unlink(handle_->temp_path.c_str());
+  ForgetStagedName(handle_->slot);
   delete handle_;
   handle_ = nullptr;
 }
