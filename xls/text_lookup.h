@@ -15,6 +15,12 @@ class XlsTextLookup {
  public:
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
+  // The 32-bit hash a text is filed under; different texts may share one.
+  static std::uint32_t Hash(std::basic_string_view<Char> text) {
+    const std::size_t h = std::hash<std::basic_string_view<Char>>()(text);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+  }
+
   // The entry holding text, or kNone. text_of(entry) gives an entry's text.
   template <typename TextOf>
   std::uint32_t Find(std::basic_string_view<Char> text, const TextOf& text_of) const {
@@ -62,11 +68,6 @@ class XlsTextLookup {
     std::uint32_t hash;
     std::uint32_t entry;
   };
-
-  static std::uint32_t Hash(std::basic_string_view<Char> text) {
-    const std::size_t h = std::hash<std::basic_string_view<Char>>()(text);
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
-  }
 
   std::size_t Mask() const { return slots_.size() - 1; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_map>
 #include <variant>
 
 #include "tests/xls/biff_test_support.h"
@@ -205,6 +206,37 @@ TEST(SstTest, RegistrationSharesEqualTextsOfOneFormOnly) {
   const std::vector<Text> expected = {std::string("A"), std::string("B"), std::u16string(u"A"),
                                       std::string("a"), std::string("A ")};
   EXPECT_TRUE(d.entries == expected);
+}
+
+// Two different texts that the lookup files under the same hash, found by a birthday search.
+template <typename Char>
+std::pair<std::basic_string<Char>, std::basic_string<Char>> CollidingTexts() {
+  std::unordered_map<std::uint32_t, std::basic_string<Char>> seen;
+  for (std::uint32_t i = 0;; ++i) {
+    std::basic_string<Char> text;
+    for (char c : "text " + std::to_string(i)) text.push_back(static_cast<Char>(c));
+    const auto [it, added] = seen.emplace(XlsTextLookup<Char>::Hash(text), text);
+    if (!added) return {it->second, text};
+  }
+}
+
+// Equal hashes must not merge different texts: each keeps its own entry, and a repeat of either
+// finds its own.
+TEST(SstTest, TextsWithEqualHashesStaySeparate) {
+  const auto [a, b] = CollidingTexts<char>();
+  const auto [wa, wb] = CollidingTexts<char16_t>();
+  ASSERT_NE(a, b);
+  XlsSstRecord sst;
+  EXPECT_EQ(sst.Register(std::string_view(a)), 0u);
+  EXPECT_EQ(sst.Register(std::string_view(b)), 1u);
+  EXPECT_EQ(sst.Register(std::u16string_view(wa)), 2u);
+  EXPECT_EQ(sst.Register(std::u16string_view(wb)), 3u);
+  EXPECT_EQ(sst.Register(std::string_view(b)), 1u);
+  EXPECT_EQ(sst.Register(std::string_view(a)), 0u);
+  EXPECT_EQ(sst.Register(std::u16string_view(wb)), 3u);
+  EXPECT_EQ(sst.UniqueCount(), 4u);
+  const std::vector<Text> expected = {a, b, wa, wb};
+  EXPECT_TRUE(Decode(Pieces(sst)).entries == expected);
 }
 
 TEST(SstTest, ResetStartsOverAndReleasingLookupsKeepsEntries) {
