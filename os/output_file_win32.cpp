@@ -237,3 +237,42 @@ void OutputFile::Discard() {
 }
 
 bool OutputFile::IsStaged() const { return handle_ != nullptr; }
+
+// The console handler that removes staged files is installed with the first staged file, and
+// Windows has neither a file size signal nor closed standard handles that a file could take.
+void InstallOutputSafeguards() {}
+
+FileError PublishBoth(OutputFile& first, OutputFile& second, const OutputFile** failed) {
+  auto fail = [&](const OutputFile& which, FileError error) {
+    if (failed != nullptr) *failed = &which;
+    first.Discard();
+    second.Discard();
+    return error;
+  };
+  if (first.handle_ == nullptr) return fail(first, FileError::kOther);
+  if (second.handle_ == nullptr) return fail(second, FileError::kOther);
+  // The first target's old file keeps a hidden second name until the second file is in place;
+  // without hard links (FAT) the pair is published without that net.
+  const std::wstring target = first.handle_->target_path;
+  std::wstring aside;
+  const bool existed = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+  if (existed) {
+    const std::wstring candidate = SystemFolderOf(target) + L"\\" + RandomTempName();
+    if (CreateHardLinkW(candidate.c_str(), target.c_str(), nullptr)) aside = candidate;
+  }
+  FileError error = first.Publish();
+  if (error != FileError::kNone) {
+    if (!aside.empty()) DeleteFileW(aside.c_str());
+    return fail(first, error);
+  }
+  error = second.Publish();
+  if (error != FileError::kNone) {
+    // Put the first target back as it was: its old file, or nothing.
+    if (!aside.empty() && !MoveFileExW(aside.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))
+      DeleteFileW(aside.c_str());
+    if (!existed) DeleteFileW(target.c_str());
+    return fail(second, error);
+  }
+  if (!aside.empty()) DeleteFileW(aside.c_str());
+  return FileError::kNone;
+}
