@@ -174,7 +174,7 @@ TEST_F(HostileFolders, AnAllocationFailureIsAFailureNotADeath) {
 #endif
   Codeplug("big.rdt", BigCodeplug("Big"));
   int out_of_memory = 0;
-  for (unsigned long mib = 16; mib <= 256; mib += 2) {
+  for (unsigned long mib = 2; mib <= 256; mib += mib < 64 ? 1 : 8) {
     HostileSetup setup;
     setup.memory_limit = mib << 20;
     const HostileRun run = Run({"-f", "big.rdt"}, setup);
