@@ -401,7 +401,6 @@ FileError OutputFile::Finish() {
 FileError OutputFile::MoveToTarget() {
   const FileError error = MoveIntoPlace(handle_, target_, rule_, &system_text_);
   if (error != FileError::kNone) return error;
-  FlushFolder(FolderOf(target_));
   ::close(handle_->fd);
   delete handle_;
   handle_ = nullptr;
@@ -412,8 +411,12 @@ FileError OutputFile::Publish() {
   SignalHold hold;
   FileError error = Finish();
   if (error == FileError::kNone) error = MoveToTarget();
-  if (error != FileError::kNone) Discard();
-  return error;
+  if (error != FileError::kNone) {
+    Discard();
+    return error;
+  }
+  FlushFolder(FolderOf(target_));
+  return FileError::kNone;
 }
 
 FileError PublishBoth(OutputFile& first, OutputFile& second, const OutputFile** failed) {
@@ -441,6 +444,9 @@ FileError PublishBoth(OutputFile& first, OutputFile& second, const OutputFile** 
     if (error == FileError::kNone) {
       if (!aside.empty()) ::unlink(aside.c_str());
       ForgetStagedName(aside_slot);
+      // The folders are flushed only now, so that the two moves follow each other closely.
+      FlushFolder(FolderOf(first.target_));
+      FlushFolder(FolderOf(second.target_));
       return FileError::kNone;
     }
     // Put the first target back as it was: its old file, or nothing.
