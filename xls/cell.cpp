@@ -178,6 +178,11 @@ bool XlsCell::CopyText(char* out) const {
   return true;
 }
 
+std::string_view XlsCell::TextView() const {
+  if (kind_ != XlsCellKind::Text) return {};
+  return {reinterpret_cast<const char*>(TextData()), TextBytes() - 1};
+}
+
 bool XlsCell::CopyWText(char16_t* out) const {
   if (kind_ != XlsCellKind::WideText || out == nullptr) return false;
   const std::uint8_t* bytes = TextData();

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 enum class XlsCellKind : std::uint8_t { Empty, Integer, Double, Text, WideText };
 
@@ -41,6 +42,9 @@ class XlsCell {
   // nothing copied when the cell holds no text of that form.
   bool CopyText(char* out) const;
   bool CopyWText(char16_t* out) const;
+  // The 8-bit text in place, without its terminating zero; empty for other kinds. Valid until
+  // the cell changes.
+  std::string_view TextView() const;
 
  private:
   // Where each value sits in value_: the integer at 2, the double and the heap address at 6, the

@@ -65,9 +65,9 @@ void XlsSstRecord::Reset() {
 }
 
 void XlsSstRecord::Reserve(std::size_t text_cells, std::size_t wtext_cells) {
+  // The lookups grow with the distinct texts instead: sized for every text cell, a table of
+  // repeating texts is mostly empty slots to fill and to miss the cache on.
   entries_.reserve(text_cells + wtext_cells);
-  text_index_.Reserve(text_cells);
-  wtext_index_.Reserve(wtext_cells);
 }
 
 std::uint32_t XlsSstRecord::Register(std::string_view text) {

@@ -20,8 +20,8 @@ class XlsSstRecord : public XlsRecord {
 
   // Empties the table and its lookups before the cells are registered again.
   void Reset();
-  // Makes room for this many 8-bit and UTF-16 text cells, the most entries they can make, before
-  // registering.
+  // Makes room in the entries for this many 8-bit and UTF-16 text cells, the most entries they
+  // can make, before registering.
   void Reserve(std::size_t text_cells, std::size_t wtext_cells);
   // Registers one text cell and returns the index of its entry; equal texts of the same form
   // share an entry, an 8-bit and a UTF-16 text never do.
@@ -30,6 +30,8 @@ class XlsSstRecord : public XlsRecord {
   // Hints that these texts will be registered next: a lookup in a large table waits for memory.
   void Prefetch(std::string_view text) const;
   void Prefetch(std::u16string_view text) const;
+  // Whether a prefetch pass pays: only a large lookup waits for memory.
+  bool PrefetchPays() const { return text_index_.IsLarge() || wtext_index_.IsLarge(); }
   // Frees the lookups once every cell is registered; the entries stay.
   void ReleaseLookups();
 

@@ -33,6 +33,10 @@ class XlsTextLookup {
     }
   }
 
+  // Whether the table is large enough to wait for memory on a lookup, beyond what the nearer
+  // caches hold; a smaller one is better looked up without a prefetch pass.
+  bool IsLarge() const { return slots_.size() * sizeof(Slot) > kLargeBytes; }
+
   // Starts loading the part of the table where Find(text) will look, so that a run of lookups
   // waits for memory once instead of once each.
   void Prefetch(std::basic_string_view<Char> text) const {
@@ -49,14 +53,6 @@ class XlsTextLookup {
     ++count_;
   }
 
-  // Makes room for count texts at once, so that adding them never rehashes.
-  void Reserve(std::size_t count) {
-    if (count == 0) return;
-    std::size_t size = 64;
-    while (3 * size < 4 * count) size *= 2;
-    if (size > slots_.size()) Resize(size);
-  }
-
   void Clear() {
     slots_.clear();
     slots_.shrink_to_fit();
@@ -64,6 +60,8 @@ class XlsTextLookup {
   }
 
  private:
+  static constexpr std::size_t kLargeBytes = 256 * 1024;
+
   struct Slot {
     std::uint32_t hash;
     std::uint32_t entry;

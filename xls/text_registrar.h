@@ -1,5 +1,5 @@
-// Registers the texts of a workbook's cells in its shared string table, taking each text through
-// the cell's copy interface.
+// Registers the texts of a workbook's cells in its shared string table: an 8-bit text is read in
+// place, a UTF-16 text through the cell's copy interface.
 #pragma once
 
 #include <cstdint>
@@ -14,19 +14,18 @@ class XlsTextRegistrar {
  public:
   explicit XlsTextRegistrar(XlsSstRecord* sst) : sst_(sst) {}
 
-  // Makes room in the table for every text cell of these sheets at once, so that registering
-  // them never regrows it.
+  // Makes room in the table's entries for every text cell of these sheets at once, so that
+  // registering them never regrows the entries.
   void Reserve(const std::vector<const XlsWorksheet*>& sheets);
   // The index of the cell's string, added to the table when it is new.
   std::uint32_t Register(const XlsCell& cell);
-  // Hints the lookups of a row's texts before they are registered, all at once.
+  // Hints the lookups of a row's texts before they are registered, all at once; nothing when the
+  // table is small enough for its lookups not to wait for memory.
   void PrefetchRow(const XlsWorksheet& sheet, std::int32_t r);
 
  private:
-  std::string_view CopyNarrow(const XlsCell& cell);
   std::u16string_view CopyWide(const XlsCell& cell);
 
   XlsSstRecord* sst_;
-  std::vector<char> narrow_;
   std::vector<char16_t> wide_;
 };
