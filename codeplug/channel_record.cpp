@@ -1,6 +1,5 @@
 #include "codeplug/channel_record.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "codeplug/byte_order.h"
@@ -94,17 +93,14 @@ char CChannelRecord::BcdDigit(unsigned nibble) {
   return nibble <= 9 ? static_cast<char>('0' + nibble) : '0';
 }
 
-// Builds "ddd.ddddd" and converts it with std::from_chars, which ignores the user's locale.
+// The eight digits "ddd.ddddd" as a whole number of 10 Hz steps, divided by 100000: one correctly
+// rounded division gives the same double as reading the decimal text would.
 double CChannelRecord::DecodeBcdFrequency(std::uint32_t word) {
-  char text[9];
-  int pos = 0;
+  std::uint32_t steps = 0;
   for (int shift = 28; shift >= 0; shift -= 4) {
-    if (pos == 3) text[pos++] = '.';
-    text[pos++] = BcdDigit((word >> shift) & 0xF);
+    steps = 10 * steps + static_cast<std::uint32_t>(BcdDigit((word >> shift) & 0xF) - '0');
   }
-  double mhz = 0.0;
-  std::from_chars(text, text + sizeof text, mhz);
-  return mhz;
+  return static_cast<double>(steps) / 100000.0;
 }
 
 char* CChannelRecord::FormatTone(char* out, unsigned code) {

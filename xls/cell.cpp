@@ -108,7 +108,7 @@ void XlsCell::SetText(const char* text) {
     return;
   }
   StoreText(XlsCellKind::Text, n + 1, [&](std::uint8_t* out) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(text[i]);
+    std::memcpy(out, text, n);
     out[n] = 0;
   });
 }

@@ -1,6 +1,8 @@
 // The small texts that the window and the command line share, and the number texts.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,20 @@ TEST(NumberText, FormatsLikeThePrintfFormats) {
   EXPECT_STREQ(FormatTimeout(text, 0), "Infinite");
   EXPECT_STREQ(FormatTimeout(text, 1), "15");
   EXPECT_STREQ(FormatTimeout(text, 37), "555");
+}
+
+// The text is the correctly rounded "%lf" whatever path gives it: values halfway between two
+// millionths (and their neighbours), negative zero, negatives and values past a million.
+TEST(NumberText, MhzRoundsAsThePrintfFormatDoes) {
+  const double halfway = 439.0000125;  // not exact in binary: the exact value decides
+  for (double mhz : {halfway, std::nextafter(halfway, 0.0), std::nextafter(halfway, 1e9), 0.0000005,
+                     2.5e-7, -0.0, -445.125, 1234567.125, 999999.9999995, 0.1, 431.00005}) {
+    char expected[kCellTextSize];
+    *std::to_chars(expected, expected + kCellTextSize - 1, mhz, std::chars_format::fixed, 6).ptr =
+        '\0';
+    char text[kCellTextSize];
+    EXPECT_STREQ(FormatMhz(text, mhz), expected) << mhz;
+  }
 }
 
 TEST(NumberText, ReadsTheLeadingNumberOrZero) {
