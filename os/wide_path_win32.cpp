@@ -46,7 +46,8 @@ bool HasUnsafePart(const std::wstring& path) {
   return false;
 }
 
-// GetFullPathNameW, growing the buffer for long paths.
+}  // namespace
+
 bool FullPath(const std::wstring& path, std::wstring* full) {
   std::vector<wchar_t> buffer(MAX_PATH + 1);
   for (;;) {
@@ -60,8 +61,6 @@ bool FullPath(const std::wstring& path, std::wstring* full) {
     buffer.resize(n + 1);
   }
 }
-
-}  // namespace
 
 bool Utf8ToWide(const std::string& utf8, std::wstring* wide) {
   wide->clear();

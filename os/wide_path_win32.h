@@ -10,6 +10,10 @@
 bool Utf8ToWide(const std::string& utf8, std::wstring* wide);
 bool WideToUtf8(const std::wstring& wide, std::string* utf8);
 
+// The absolute form of path as GetFullPathNameW gives it (also over MAX_PATH); false when
+// it cannot be resolved.
+bool FullPath(const std::wstring& path, std::wstring* full);
+
 // The absolute \\?\ form of path for CreateFileW and friends, so that paths over MAX_PATH work
 // and no name is reinterpreted on the way. A part that Windows would silently change or turn
 // into a device (ending in a dot or a space; CON, NUL, AUX, PRN, COM1-9, LPT1-9, CONIN$, CONOUT$

@@ -1,16 +1,22 @@
 #!/bin/bash
 # The Windows program under Wine: byte-identical workbooks against the Linux build, and a table
 # of Windows cases (UTF-16 names, reserved names, read-only files, files held open, long paths,
-# Ctrl+C while a file is staged).
+# Ctrl+C while a file is staged, the console twin starting the windowed program).
 # Usage: command_line_test.sh WINE_RUN PROGRAM FIXTURES.exe HOLD_FILE.exe INTERRUPT_SAVE.exe
-#        SAMPLE.txt LINUX_PROGRAM
+#        RECORD_ARGUMENTS.exe SAMPLE.txt LINUX_PROGRAM
 set -u
-wine_run=$1 exe=$2 fixtures=$3 hold=$4 interrupt=$5 sample_txt=$6 linux=$7
+wine_run=$1 exe=$2 fixtures=$3 hold=$4 interrupt=$5 record=$6 sample_txt=$7 linux=$8
 scratch=$(mktemp -d /tmp/varnok-wine-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 win() { "$wine_run" "$exe" "$@"; }
+# Waits until the file $1 exists: a started Windows program has done its part. Generous, as a
+# Wine start can take many seconds on a busy machine; false on timeout.
+wait_for() {
+  for _ in $(seq 1200); do [ -e "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
 
 # Fixtures written by the Windows build: sample.rdt, full.rdt (every table at its maximum), ...
 mkdir -p "$scratch/fix"
@@ -77,10 +83,11 @@ got=$(win "$long/s.rdt" 2>&1) || fail "long path: $got"
 # 5. A workbook that another process holds open without delete sharing (as Excel does).
 cp fix/sample.rdt held.rdt && win held.rdt >/dev/null
 cp held-contacts.xls held-before.xls
-"$wine_run" "$hold" held-contacts.xls 5 &
+"$wine_run" "$hold" held-contacts.xls held.ready &
 holder=$!
-sleep 2
+wait_for held.ready || fail "held open: the holder did not start"
 got=$(win -f held.rdt 2>&1); rc=$?
+rm -f held.ready
 wait "$holder"
 if [ "$rc" = 0 ]; then
   fail "held open: the file was replaced"
@@ -103,6 +110,38 @@ else
     [ -z "$(ls -A interrupted)" ] || fail "Ctrl+C left files behind: $(ls -A interrupted)"
   fi
 fi
+
+# 7. The console twin asked for the window starts the windowed program from its own folder, with
+#    the file as an absolute path, and does not wait. A stand-in for the windowed program records
+#    its arguments; another one planted in the current folder and on PATH must never run.
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+mkdir -p twin planted
+cp "$exe" twin/ && cp "$record" twin/VarnokDataExporter.exe && cp "$record" planted/VarnokDataExporter.exe
+twin() { (cd planted && WINEPATH="$(winpath "$scratch/planted")" "$wine_run" ../twin/"${exe##*/}" "$@"); }
+got=$(twin 2>&1); rc=$?
+[ "$rc" = 0 ] || fail "window, no arguments: exit $rc: $got"
+if wait_for twin/arguments.txt; then
+  [ -s twin/arguments.txt ] && fail "window, no arguments: it got: $(cat twin/arguments.txt)"
+else
+  fail "window, no arguments: the windowed program did not start"
+fi
+rm -f twin/arguments.txt
+cp fix/sample.rdt "$uni/Rádio mit Leerzeichen.rdt"
+got=$(twin --open '../Funkgeräte/Кириллица/Rádio mit Leerzeichen.rdt' 2>&1); rc=$?
+[ "$rc" = 0 ] || fail "window, --open: exit $rc: $got"
+expected=$(printf -- '--open\n%s' "$(winpath "$uni/Rádio mit Leerzeichen.rdt")")
+if wait_for twin/arguments.txt; then
+  [ "$(cat twin/arguments.txt)" = "$expected" ] ||
+    fail "window, --open: it got '$(cat twin/arguments.txt)', expected '$expected'"
+else
+  fail "window, --open: the windowed program did not start"
+fi
+rm twin/VarnokDataExporter.exe
+got=$(twin --open s.rdt 2>&1); rc=$?
+[ "$rc" = 2 ] || fail "window missing: exit $rc, expected 2: $got"
+grep -qF "cannot start $(winpath "$scratch/twin/VarnokDataExporter.exe")" <<<"$got" ||
+  fail "window missing: the message does not name the program: $got"
+[ -e planted/arguments.txt ] && fail "a program from the current folder or PATH was started"
 
 [ "$failures" = 0 ] && echo "all Windows command-line cases passed"
 [ "$failures" = 0 ]
