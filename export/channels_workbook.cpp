@@ -150,6 +150,9 @@ void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
                       codeplug.EmergencySystems()};
   CRecordList<CChannelRecord>& channels = codeplug.Channels();
   const int count = channels.GetCount();
+  // Either sheet may take every channel; room that stays unused is never touched.
+  analog->ReserveRows(count + 1);
+  digital->ReserveRows(count + 1);
   int row = 0;
   for (int i = 0; i < count; ++i) {
     const CChannelRecord* ch = channels.GetAt(i);

@@ -31,6 +31,7 @@ bool FillContactsWorkbook(CRecordList<CContactRecord>& contacts, XlsWorkbook* wo
   XlsWorksheet* sheet = workbook->SheetAt(0);
   sheet->SetName(vocabulary::kContactsSheet);
   WriteHeaders(sheet);
+  sheet->ReserveRows(count + 1);
   for (int i = 0; i < count; ++i) {
     const CContactRecord* contact = contacts.GetAt(i);
     if (contact != nullptr) WriteContactRow(sheet, i + 1, *contact);

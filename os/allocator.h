@@ -3,5 +3,6 @@
 #pragma once
 
 // Keeps memory the program frees for its own reuse instead of handing it back to the system, so
-// that the second workbook does not fault in again the pages the first one released.
+// that the second workbook does not fault in again the pages the first one released, and may
+// fault in the heap a conversion needs ahead, in one step.
 void KeepFreedMemoryForReuse();

@@ -6,9 +6,15 @@
 
 namespace {
 
-// Length of a zero-terminated text, stopping at the cell's limit.
-template <typename Char>
-std::size_t BoundedLength(const Char* text) {
+// Length of a zero-terminated text, stopping at the cell's limit. memchr reads no further than
+// the terminator it finds.
+std::size_t BoundedLength(const char* text) {
+  const void* end = std::memchr(text, 0, static_cast<std::size_t>(kXlsMaxCellText));
+  return end ? static_cast<std::size_t>(static_cast<const char*>(end) - text)
+             : static_cast<std::size_t>(kXlsMaxCellText);
+}
+
+std::size_t BoundedLength(const char16_t* text) {
   std::size_t n = 0;
   while (n < static_cast<std::size_t>(kXlsMaxCellText) && text[n] != 0) ++n;
   return n;

@@ -74,11 +74,12 @@ std::uint32_t XlsSstRecord::Register(std::string_view text) {
   ++total_count_;
   text = text.substr(0, XlsLongString::kMaxCount);  // as the entry would store it
   const auto text_of = [this](std::uint32_t e) { return std::string_view(entries_[e].Text()); };
-  std::uint32_t entry = text_index_.Find(text, text_of);
+  const std::uint32_t hash = XlsTextLookup<char>::Hash(text);  // once for the lookup and the entry
+  std::uint32_t entry = text_index_.Find(text, hash, text_of);
   if (entry != XlsTextLookup<char>::kNone) return entry;
   entry = UniqueCount();
   entries_.emplace_back().Set(text);
-  text_index_.Add(text, entry);
+  text_index_.Add(hash, entry);
   return entry;
 }
 
@@ -86,11 +87,13 @@ std::uint32_t XlsSstRecord::Register(std::u16string_view text) {
   ++total_count_;
   text = text.substr(0, XlsLongString::kMaxCount);
   const auto text_of = [this](std::uint32_t e) { return std::u16string_view(entries_[e].WText()); };
-  std::uint32_t entry = wtext_index_.Find(text, text_of);
+  const std::uint32_t hash =
+      XlsTextLookup<char16_t>::Hash(text);  // once for the lookup and the entry
+  std::uint32_t entry = wtext_index_.Find(text, hash, text_of);
   if (entry != XlsTextLookup<char16_t>::kNone) return entry;
   entry = UniqueCount();
   entries_.emplace_back().Set(text);
-  wtext_index_.Add(text, entry);
+  wtext_index_.Add(hash, entry);
   return entry;
 }
 

@@ -21,11 +21,11 @@ class XlsTextLookup {
     return static_cast<std::uint32_t>(h ^ (h >> 32));
   }
 
-  // The entry holding text, or kNone. text_of(entry) gives an entry's text.
+  // The entry holding text, whose Hash is hash, or kNone. text_of(entry) gives an entry's text.
   template <typename TextOf>
-  std::uint32_t Find(std::basic_string_view<Char> text, const TextOf& text_of) const {
+  std::uint32_t Find(std::basic_string_view<Char> text, std::uint32_t hash,
+                     const TextOf& text_of) const {
     if (slots_.empty()) return kNone;
-    const std::uint32_t hash = Hash(text);
     for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
       const Slot& slot = slots_[i];
       if (slot.entry == kNone) return kNone;
@@ -46,10 +46,10 @@ class XlsTextLookup {
 #endif
   }
 
-  // Records that entry holds text, which Find did not find.
-  void Add(std::basic_string_view<Char> text, std::uint32_t entry) {
+  // Records that entry holds the text of this Hash, which Find did not find.
+  void Add(std::uint32_t hash, std::uint32_t entry) {
     if (4 * (count_ + 1) > 3 * slots_.size()) Grow();
-    Place({Hash(text), entry});
+    Place({hash, entry});
     ++count_;
   }
 

@@ -25,18 +25,41 @@ class XlsWorksheet {
   // The cell at (row, column), growing the grid as needed; null beyond row 65535 or column 255
   // (or for a negative position), leaving the grid as it was. Growth uses std::vector: running
   // out of memory there ends the program as the standard library does.
-  XlsCell* CellAt(std::int32_t row, std::int32_t column);
+  XlsCell* CellAt(std::int32_t row, std::int32_t column) {
+    if (Inside(row, column)) return &cells_[Offset(row, column)];
+    return Grow(row, column);
+  }
+  // Makes room for rows rows of the present width without changing the grid, so that filling
+  // them row by row moves no cell. Rows beyond 65536 are not reserved.
+  void ReserveRows(std::int32_t rows);
   // The existing cell, null outside the grid; never grows it.
-  XlsCell* GetCell(std::int32_t row, std::int32_t column);
-  const XlsCell* GetCell(std::int32_t row, std::int32_t column) const;
+  XlsCell* GetCell(std::int32_t row, std::int32_t column) {
+    return Inside(row, column) ? &cells_[Offset(row, column)] : nullptr;
+  }
+  const XlsCell* GetCell(std::int32_t row, std::int32_t column) const {
+    return Inside(row, column) ? &cells_[Offset(row, column)] : nullptr;
+  }
 
-  std::int32_t RowCount() const { return static_cast<std::int32_t>(rows_.size()); }
+  std::int32_t RowCount() const { return row_count_; }
   std::int32_t ColumnCount() const { return column_count_; }
   std::int32_t Index() const { return index_; }
 
  private:
+  bool Inside(std::int32_t row, std::int32_t column) const {
+    return row >= 0 && column >= 0 && row < row_count_ && column < column_count_;
+  }
+  std::size_t Offset(std::int32_t row, std::int32_t column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(column_count_) +
+           static_cast<std::size_t>(column);
+  }
+  // CellAt outside the grid: grows it to hold (row, column), or null beyond the limits.
+  XlsCell* Grow(std::int32_t row, std::int32_t column);
+
   XlsSheetNames* names_;  // not owning
   std::int32_t index_;
+  std::int32_t row_count_ = 1;
   std::int32_t column_count_ = 1;
-  std::vector<std::vector<XlsCell>> rows_;  // row-major, every row column_count_ cells long
+  // One block, row-major, every row column_count_ cells long: a cell costs no allocation of its
+  // own, and a new row only extends the block.
+  std::vector<XlsCell> cells_;
 };
