@@ -24,7 +24,14 @@ class CFileDialog : public CDialog {
  public:
   CFileDialog(bool openFileDialog, const char* defExt = nullptr, const char* fileName = nullptr,
               UINT flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
-              CWnd* parent = nullptr);
+              CWnd* parent = nullptr)
+      : CDialog(0, parent),
+        m_bOpenFileDialog(openFileDialog),
+        m_strDefExt(defExt ? defExt : ""),
+        m_strFileName(fileName ? fileName : ""),
+        m_filters(ParseFileFilter(filter)) {
+    m_ofn.Flags = flags;
+  }
   ~CFileDialog() override;
 
   INT_PTR DoModal() override;

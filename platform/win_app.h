@@ -39,7 +39,7 @@ class CWinApp {
 
  private:
   friend int AfxWinMain(int argc, char** argv);
-  friend const char* AfxGetAppName();
+  friend const char* AppNameOr(std::string (*executableName)());
   std::string m_strAppName;
   int m_argc = 0;
   char** m_argv = nullptr;
@@ -49,6 +49,9 @@ CWinApp* AfxGetApp();
 // The application's name; the executable's name when there is no application object.
 const char* AfxGetAppName();
 CWnd* AfxGetMainWnd();
+// For the backends' AfxGetAppName: the application's name, set from executableName() while it
+// has none; executableName() itself when there is no application object.
+const char* AppNameOr(std::string (*executableName)());
 
 // "/usr/bin/VarnokDataExporter" and "C:\\Tools\\VarnokDataExporter.EXE" give VarnokDataExporter.
 std::string AppNameFromPath(const std::string& path);

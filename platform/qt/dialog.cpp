@@ -8,7 +8,6 @@
 #include "platform/qt/system_menu_impl.h"
 #include "platform/qt/wnd_impl.h"
 #include "platform/resources.h"
-#include "platform/win_app.h"
 
 namespace {
 
@@ -70,30 +69,6 @@ void CDialog::EndDialog(int result) {
   if (QWidget* widget = Impl().widget) static_cast<QDialog*>(widget)->done(result);
 }
 
-void CDialog::RunWhenShown(std::function<void()> action) { m_onShown = std::move(action); }
-
-void CDialog::DispatchCommand(int id) {
-  for (const CommandEntry* entry = GetCommandMap(); entry && entry->handler; ++entry) {
-    if (entry->id == id) {
-      (this->*(entry->handler))();
-      return;
-    }
-  }
-  if (id == IDOK) {
-    OnOK();
-  } else if (id == IDCANCEL) {
-    OnCancel();
-  } else if (id == static_cast<int>(ID_HELP) && AfxGetApp() != nullptr) {
-    AfxGetApp()->OnCmdMsg(ID_HELP);
-  }
-}
-
-void CDialog::DispatchSysCommand(UINT id, LPARAM lParam) { OnSysCommand(id, lParam); }
-
-void CDialog::DispatchPaint() { OnPaint(); }
-
-bool CDialog::OnInitDialog() { return true; }
-
 void CDialog::OnOK() { EndDialog(IDOK); }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
@@ -123,5 +98,3 @@ void CDialog::OnSysCommand(UINT id, LPARAM /*lParam*/) {
 void CDialog::OnPaint() { Default(); }
 
 HICON CDialog::OnQueryDragIcon() { return GetIcon(ICON_BIG); }
-
-const CDialog::CommandEntry* CDialog::GetCommandMap() const { return nullptr; }

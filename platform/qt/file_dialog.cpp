@@ -6,16 +6,6 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/wnd_impl.h"
 
-CFileDialog::CFileDialog(bool openFileDialog, const char* defExt, const char* fileName, UINT flags,
-                         const char* filter, CWnd* parent)
-    : CDialog(0, parent),
-      m_bOpenFileDialog(openFileDialog),
-      m_strDefExt(defExt ? defExt : ""),
-      m_strFileName(fileName ? fileName : ""),
-      m_filters(ParseFileFilter(filter)) {
-  m_ofn.Flags = flags;
-}
-
 CFileDialog::~CFileDialog() = default;
 
 namespace {

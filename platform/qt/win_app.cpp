@@ -11,8 +11,6 @@
 
 namespace {
 
-CWinApp* g_app = nullptr;
-
 std::string ExecutableName() {
   if (QCoreApplication::instance() == nullptr) return {};
   return AppNameFromPath(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
@@ -20,46 +18,12 @@ std::string ExecutableName() {
 
 }  // namespace
 
-CWinApp::CWinApp(const char* appName) : m_strAppName(appName ? appName : "") { g_app = this; }
-
-CWinApp::~CWinApp() {
-  if (g_app == this) g_app = nullptr;
-}
-
-bool CWinApp::InitInstance() { return true; }
-
-bool CWinApp::OnCmdMsg(UINT id) {
-  if (id != ID_HELP) return false;
-  OnHelp();
-  return true;
-}
-
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
   info.m_strFileName.clear();
   if (m_argc >= 3 && std::strcmp(m_argv[1], "--open") == 0) info.m_strFileName = m_argv[2];
 }
 
-CWinApp* AfxGetApp() { return g_app; }
-
-const char* AfxGetAppName() {
-  static std::string executableName;
-  if (g_app != nullptr) {
-    if (g_app->m_strAppName.empty()) g_app->m_strAppName = ExecutableName();
-    return g_app->GetAppName();
-  }
-  executableName = ExecutableName();
-  return executableName.c_str();
-}
-
-CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
-
-std::string AppNameFromPath(const std::string& path) {
-  std::size_t start = path.find_last_of("/\\:");
-  std::string name = start == std::string::npos ? path : path.substr(start + 1);
-  std::size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos && dot > 0) name.erase(dot);
-  return name;
-}
+const char* AfxGetAppName() { return AppNameOr(ExecutableName); }
 
 // True when the window can be shown: a platform that needs no display was chosen, or the X
 // server or Wayland compositor the environment names answers. When only one of the two answers,

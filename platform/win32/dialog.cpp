@@ -61,30 +61,6 @@ void CDialog::EndDialog(int result) {
   if (win32::Handle window = Impl().window) win32::EndModalDialog(window, result);
 }
 
-void CDialog::RunWhenShown(std::function<void()> action) { m_onShown = std::move(action); }
-
-void CDialog::DispatchCommand(int id) {
-  for (const CommandEntry* entry = GetCommandMap(); entry && entry->handler; ++entry) {
-    if (entry->id == id) {
-      (this->*(entry->handler))();
-      return;
-    }
-  }
-  if (id == IDOK) {
-    OnOK();
-  } else if (id == IDCANCEL) {
-    OnCancel();
-  } else if (id == static_cast<int>(ID_HELP) && AfxGetApp() != nullptr) {
-    AfxGetApp()->OnCmdMsg(ID_HELP);
-  }
-}
-
-void CDialog::DispatchSysCommand(UINT id, LPARAM lParam) { OnSysCommand(id, lParam); }
-
-void CDialog::DispatchPaint() { OnPaint(); }
-
-bool CDialog::OnInitDialog() { return true; }
-
 void CDialog::OnOK() { EndDialog(IDOK); }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
@@ -95,5 +71,3 @@ void CDialog::OnSysCommand(UINT /*id*/, LPARAM /*lParam*/) { Default(); }
 void CDialog::OnPaint() { Default(); }
 
 HICON CDialog::OnQueryDragIcon() { return GetIcon(ICON_BIG); }
-
-const CDialog::CommandEntry* CDialog::GetCommandMap() const { return nullptr; }

@@ -26,16 +26,6 @@ std::u16string FilterText(const std::vector<FileFilter>& filters) {
 
 }  // namespace
 
-CFileDialog::CFileDialog(bool openFileDialog, const char* defExt, const char* fileName, UINT flags,
-                         const char* filter, CWnd* parent)
-    : CDialog(0, parent),
-      m_bOpenFileDialog(openFileDialog),
-      m_strDefExt(defExt ? defExt : ""),
-      m_strFileName(fileName ? fileName : ""),
-      m_filters(ParseFileFilter(filter)) {
-  m_ofn.Flags = flags;
-}
-
 CFileDialog::~CFileDialog() = default;
 
 INT_PTR CFileDialog::DoModal() {

@@ -7,25 +7,9 @@
 
 namespace {
 
-CWinApp* g_app = nullptr;
-
 std::string ExecutableName() { return AppNameFromPath(Utf16ToUtf8(win32::ModulePath())); }
 
 }  // namespace
-
-CWinApp::CWinApp(const char* appName) : m_strAppName(appName ? appName : "") { g_app = this; }
-
-CWinApp::~CWinApp() {
-  if (g_app == this) g_app = nullptr;
-}
-
-bool CWinApp::InitInstance() { return true; }
-
-bool CWinApp::OnCmdMsg(UINT id) {
-  if (id != ID_HELP) return false;
-  OnHelp();
-  return true;
-}
 
 // "--open FILE", or a file alone as Explorer passes it ("Open with", a drop on the icon).
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
@@ -37,27 +21,7 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
   }
 }
 
-CWinApp* AfxGetApp() { return g_app; }
-
-const char* AfxGetAppName() {
-  static std::string executableName;
-  if (g_app != nullptr) {
-    if (g_app->m_strAppName.empty()) g_app->m_strAppName = ExecutableName();
-    return g_app->GetAppName();
-  }
-  executableName = ExecutableName();
-  return executableName.c_str();
-}
-
-CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
-
-std::string AppNameFromPath(const std::string& path) {
-  std::size_t start = path.find_last_of("/\\:");
-  std::string name = start == std::string::npos ? path : path.substr(start + 1);
-  std::size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos && dot > 0) name.erase(dot);
-  return name;
-}
+const char* AfxGetAppName() { return AppNameOr(ExecutableName); }
 
 // A Windows session always has its desktop.
 bool HasDisplay() { return true; }

@@ -44,3 +44,19 @@ ExportResult ExportChannelsOfImage(const std::vector<std::uint8_t>& image,
 ExportResult ExportChannelsOf(const rdt::Description& d, const ScratchFolder& folder) {
   return ExportChannelsOfImage(rdt::BuildImage(d), folder);
 }
+
+ExportedBooks ExportBothOf(const rdt::Description& d, const ScratchFolder& folder,
+                           const std::string& stem) {
+  ExportedBooks books;
+  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  EXPECT_NE(codeplug, nullptr);
+  if (codeplug == nullptr) return books;
+  books.contactsPath = folder.Path(stem + "-contacts.xls");
+  books.channelsPath = folder.Path(stem + "-channels.xls");
+  books.saved = codeplug->ExportContacts(books.contactsPath.c_str()) &&
+                codeplug->ExportChannels(books.channelsPath.c_str());
+  if (!books.saved) return books;
+  books.contacts = DumpWorkbook(books.contactsPath);
+  books.channels = DumpWorkbook(books.channelsPath);
+  return books;
+}

@@ -20,7 +20,18 @@ struct ExportResult {
 std::unique_ptr<CCodeplug> LoadImage(const std::vector<std::uint8_t>& image,
                                      const ScratchFolder& folder);
 
+// Both workbooks of one codeplug, saved as STEM-contacts.xls and STEM-channels.xls.
+struct ExportedBooks {
+  bool saved = false;  // the codeplug loaded and both workbooks were written
+  std::string contactsPath;
+  std::string channelsPath;
+  DumpedWorkbook contacts;  // read only when saved
+  DumpedWorkbook channels;
+};
+
 ExportResult ExportContactsOf(const rdt::Description& d, const ScratchFolder& folder);
 ExportResult ExportChannelsOf(const rdt::Description& d, const ScratchFolder& folder);
 ExportResult ExportChannelsOfImage(const std::vector<std::uint8_t>& image,
                                    const ScratchFolder& folder);
+ExportedBooks ExportBothOf(const rdt::Description& d, const ScratchFolder& folder,
+                           const std::string& stem);

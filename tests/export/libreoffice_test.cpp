@@ -22,14 +22,10 @@ TEST(LibreOffice, ReadsTheSampleWorkbooksAsXlrdDoes) {
   std::string error;
   ASSERT_TRUE(rdt::ParseDescription(ReadFileText(SAMPLE_DESCRIPTION), &d, &error)) << error;
   ScratchFolder folder;
-  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
-  ASSERT_NE(codeplug, nullptr);
-  const std::string contacts = folder.Path("sample-contacts.xls");
-  const std::string channels = folder.Path("sample-channels.xls");
-  ASSERT_TRUE(codeplug->ExportContacts(contacts.c_str()));
-  ASSERT_TRUE(codeplug->ExportChannels(channels.c_str()));
-  const DumpedWorkbook contactsBook = DumpWorkbook(contacts);
-  const DumpedWorkbook channelsBook = DumpWorkbook(channels);
+  const ExportedBooks books = ExportBothOf(d, folder, "sample");
+  ASSERT_TRUE(books.saved);
+  const DumpedWorkbook& contactsBook = books.contacts;
+  const DumpedWorkbook& channelsBook = books.channels;
   ASSERT_TRUE(contactsBook.ok) << contactsBook.error;
   ASSERT_TRUE(channelsBook.ok) << channelsBook.error;
 
@@ -50,7 +46,7 @@ TEST(LibreOffice, ReadsTheSampleWorkbooksAsXlrdDoes) {
   EXPECT_EQ(channelsBook.sheets[0].rows, analog + 1);
   EXPECT_EQ(channelsBook.sheets[1].rows, digital + 1);
 
-  ASSERT_TRUE(ConvertToCsv(folder, {contacts, channels}))
+  ASSERT_TRUE(ConvertToCsv(folder, {books.contactsPath, books.channelsPath}))
       << ReadFileText(folder.Path("soffice.log"));
   ExpectSameAsLibreOffice(contactsBook, folder, "sample-contacts");
   ExpectSameAsLibreOffice(channelsBook, folder, "sample-channels");

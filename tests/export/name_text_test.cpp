@@ -105,14 +105,10 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 
 TEST(NameText, EveryNameReadsBackInItsTrueCharacters) {
   ScratchFolder folder;
-  auto codeplug = LoadImage(rdt::BuildImage(NamesCodeplug()), folder);
-  ASSERT_NE(codeplug, nullptr);
-  const std::string contacts = folder.Path("names-contacts.xls");
-  const std::string channels = folder.Path("names-channels.xls");
-  ASSERT_TRUE(codeplug->ExportContacts(contacts.c_str()));
-  ASSERT_TRUE(codeplug->ExportChannels(channels.c_str()));
-  const DumpedWorkbook contactsBook = DumpWorkbook(contacts);
-  const DumpedWorkbook channelsBook = DumpWorkbook(channels);
+  const ExportedBooks books = ExportBothOf(NamesCodeplug(), folder, "names");
+  ASSERT_TRUE(books.saved);
+  const DumpedWorkbook& contactsBook = books.contacts;
+  const DumpedWorkbook& channelsBook = books.channels;
   ASSERT_TRUE(contactsBook.ok) << contactsBook.error;
   ASSERT_TRUE(channelsBook.ok) << channelsBook.error;
 
@@ -132,7 +128,7 @@ TEST(NameText, EveryNameReadsBackInItsTrueCharacters) {
     EXPECT_EQ(digital.At(row, 20), named) << c.what << ": Emergency System";
   }
 
-  ASSERT_TRUE(ConvertToCsv(folder, {contacts, channels}))
+  ASSERT_TRUE(ConvertToCsv(folder, {books.contactsPath, books.channelsPath}))
       << ReadFileText(folder.Path("soffice.log"));
   ExpectSameAsLibreOffice(contactsBook, folder, "names-contacts");
   ExpectSameAsLibreOffice(channelsBook, folder, "names-channels");
