@@ -9,13 +9,7 @@
 namespace {
 
 constexpr std::uint16_t kXf = 0;  // the model keeps no per-cell format
-// Data bytes: row, column, XF index, then the value.
-constexpr std::uint32_t kBlankData = 6;
-constexpr std::uint32_t kRkData = 10;
-constexpr std::uint32_t kNumberData = 14;
-constexpr std::uint32_t kLabelSstData = 10;
-// MULRK: row, first column and last column, and XF index with RK value per cell.
-constexpr std::uint32_t kMulRkFixedData = 6;
+// MULRK: XF index with RK value per cell.
 constexpr std::uint32_t kMulRkPerCell = 6;
 
 // Record header, row, column and XF index; returns the position after them.
@@ -53,25 +47,8 @@ XlsCellRecord XlsCellRecord::LabelSst(std::uint16_t row, std::uint16_t column,
   return {kLabelSstRecordType, row, column, 1, string_index};
 }
 
-std::uint32_t XlsCellRecord::DataSize() const {
-  switch (type_) {
-    case kBlankRecordType:
-      return kBlankData;
-    case kRkRecordType:
-      return kRkData;
-    case kMulRkRecordType:
-      return kMulRkFixedData + kMulRkPerCell * static_cast<std::uint32_t>(count_);
-    case kNumberRecordType:
-      return kNumberData;
-    default:
-      return kLabelSstData;
-  }
-}
-
-std::uint32_t XlsCellRecord::RecordSize() const { return kRecordHeaderSize + DataSize(); }
-
 std::uint32_t XlsCellRecord::Write(std::uint8_t* out) const {
-  const std::uint32_t data_size = DataSize();
+  const std::uint32_t data_size = RecordSize() - kRecordHeaderSize;
   const auto value32 = static_cast<std::uint32_t>(value_);
   switch (type_) {
     case kBlankRecordType:

@@ -37,7 +37,20 @@ class XlsCellRecord {
   std::uint16_t Row() const { return row_; }
   std::uint16_t Column() const { return column_; }
   // Bytes in the stream, record header included; always what Write emits.
-  std::uint32_t RecordSize() const;
+  std::uint32_t RecordSize() const { return RecordSizeOf(type_, count_); }
+  // The same for a record of this type covering count cells (count matters only for MULRK).
+  static std::uint32_t RecordSizeOf(std::uint16_t type, std::uint16_t count) {
+    switch (type) {
+      case kBlankRecordType:
+        return 10;
+      case kNumberRecordType:
+        return 18;
+      case kMulRkRecordType:
+        return 10 + 6 * static_cast<std::uint32_t>(count);
+      default:  // RK and LABELSST
+        return 14;
+    }
+  }
   // Writes the framed record (one piece: cell records never need CONTINUE) at out.
   std::uint32_t Write(std::uint8_t* out) const;
 
@@ -45,8 +58,6 @@ class XlsCellRecord {
   XlsCellRecord(std::uint16_t type, std::uint16_t row, std::uint16_t column, std::uint16_t count,
                 std::uint64_t value)
       : type_(type), row_(row), column_(column), count_(count), value_(value) {}
-
-  std::uint32_t DataSize() const;
 
   std::uint16_t type_;
   std::uint16_t row_;

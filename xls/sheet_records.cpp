@@ -81,48 +81,15 @@ std::uint32_t XlsRowBlock::RowsSize() {
   return n;
 }
 
-std::uint32_t XlsRowBlock::CellsSize() {
-  std::uint32_t n = 0;
-  for (const auto& cell : cells) n += cell.RecordSize();
-  return n;
-}
-
 std::uint32_t XlsRowBlock::RecordSize() { return RowsSize() + CellsSize() + dbcell.RecordSize(); }
 
-std::uint32_t XlsRowBlock::Write(std::uint8_t* out) {
-  std::uint32_t n = 0;
-  for (auto& row : rows) n += row.Write(out + n);
-  for (const auto& cell : cells) n += cell.Write(out + n);
-  n += dbcell.Write(out + n);
-  return n;
-}
-
-// One walk over the cell records gives each row's offset and their total size. The first offset
-// counts from the second ROW record, every further one is the previous row's cell records.
+// The per-row entries were set by Build; the first counts from the second ROW record.
 std::uint32_t XlsRowBlock::ComputeOffsets() {
   const std::uint32_t rows_size = RowsSize();
-  std::uint32_t cells_size = 0;
-  std::uint32_t w = rows.empty() ? 0 : rows_size - rows.front().RecordSize();
-  std::size_t k = 0;
-  for (std::size_t j = 0; j < rows.size(); ++j) {
-    while (k < cells.size() && cells[k].Row() < rows[j].row) {
-      const std::uint32_t size = cells[k].RecordSize();
-      w += size;
-      cells_size += size;
-      ++k;
-    }
-    dbcell.row_offsets[j] = static_cast<std::uint16_t>(w);
-    w = 0;
-  }
-  for (; k < cells.size(); ++k) cells_size += cells[k].RecordSize();
-  dbcell.first_row_offset = rows_size + cells_size;
-  return rows_size + cells_size;
-}
-
-// Room for 1000 cell records at first, then 1000 more each time the list is full, not doubling.
-void XlsRowBlock::AddCell(const XlsCellRecord& cell) {
-  if (cells.size() == cells.capacity()) cells.reserve(cells.size() + kCellListStep);
-  cells.push_back(cell);
+  if (!rows.empty())
+    dbcell.row_offsets[0] = static_cast<std::uint16_t>(rows_size - rows.front().RecordSize());
+  dbcell.first_row_offset = rows_size + cells_size_;
+  return rows_size + cells_size_;
 }
 
 void XlsSheetRecords::ComputeBlockOffsets(std::uint32_t position) {

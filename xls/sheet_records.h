@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "xls/cell_record.h"
 #include "xls/globals_records.h"
 #include "xls/record.h"
 
@@ -14,8 +13,6 @@ class XlsWorksheet;
 
 inline constexpr std::uint32_t kRowsPerBlock = 32;
 inline constexpr std::uint16_t kWindow2Selected = 0x0200;
-// A row block's cell-record list grows in steps of this many entries, not by doubling.
-inline constexpr std::size_t kCellListStep = 1000;
 
 // Rows and stream positions of the row blocks' DBCELL records (16 data bytes + 4 per block):
 //   reserved (u32) | first row (u32) | last row + 1 (u32) | reserved (u32) | DBCELL positions
@@ -80,28 +77,42 @@ class XlsWindow2Record : public XlsRecord {
 };
 
 // Up to 32 consecutive rows: their ROW records, their cell records in row-major order, a DBCELL.
+// The cell records are not held: the sizing pass (Build) walks the sheet's grid once, registering
+// the texts and adding up each row's record sizes; Write walks it again and encodes every record
+// straight into the stream. The block is valid while the grid it was built from is unchanged.
 class XlsRowBlock {
  public:
+  // Rows first_row .. first_row + count - 1 of the sheet: their ROW records, their texts
+  // registered in cell order, the sizes of their cell records and the DBCELL's row offsets.
+  void Build(const XlsWorksheet& sheet, std::uint32_t first_row, std::uint32_t count,
+             XlsTextRegistrar* texts);
   std::uint32_t Write(std::uint8_t* out);
   std::uint32_t RecordSize();
   // Sizes of the ROW records and of the cell records: the block without its DBCELL.
   std::uint32_t RowsSize();
-  std::uint32_t CellsSize();
-  // Fills the DBCELL from the records' sizes: the distance back to the first ROW and, per row,
-  // where the row's cell records begin. Returns the bytes before the DBCELL.
+  std::uint32_t CellsSize() const { return cells_size_; }
+  // Fills the DBCELL's distance back to the first ROW from the records' sizes (the per-row
+  // offsets are set by Build). Returns the bytes before the DBCELL.
   std::uint32_t ComputeOffsets();
-  // Appends a cell record, growing the list's room in steps of exactly kCellListStep entries.
-  void AddCell(const XlsCellRecord& cell);
 
   std::vector<XlsRowRecord> rows;
-  std::vector<XlsCellRecord> cells;  // owned by value, in row-major order
   XlsDbCellRecord dbcell;
+
+ private:
+  // Adds the cell records of one row: their sizes, and the string index of each text cell.
+  std::uint32_t SizeRow(std::int32_t r, XlsTextRegistrar* texts);
+  // Encodes the cell records of one row at out, taking string indices from *next_text on.
+  std::uint32_t WriteRow(std::int32_t r, std::size_t* next_text, std::uint8_t* out) const;
+
+  const XlsWorksheet* sheet_ = nullptr;  // not owning
+  std::uint32_t cells_size_ = 0;
+  std::vector<std::uint32_t> string_indices_;  // of the block's text cells, in cell order
 };
 
 class XlsSheetRecords {
  public:
   // Turns the sheet's grid into its records, registering its texts; only a selected sheet keeps
-  // the selected flag of its window. The MULRK records refer to the sheet's cells.
+  // the selected flag of its window. The row blocks refer to the sheet's cells.
   void Build(const XlsWorksheet& sheet, XlsTextRegistrar* texts, bool selected);
   // Fills the INDEX with the absolute position of each block's DBCELL and every DBCELL with its
   // offsets, for a sheet whose BOF is at this stream position.

@@ -40,6 +40,9 @@ class XlsWorksheet {
     return Inside(row, column) ? &cells_[Offset(row, column)] : nullptr;
   }
 
+  // The ColumnCount() cells of row r (0 <= r < RowCount()), in column order.
+  const XlsCell* RowCells(std::int32_t r) const { return &cells_[Offset(r, 0)]; }
+
   std::int32_t RowCount() const { return row_count_; }
   std::int32_t ColumnCount() const { return column_count_; }
   std::int32_t Index() const { return index_; }
