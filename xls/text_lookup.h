@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -15,10 +15,25 @@ class XlsTextLookup {
  public:
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-  // The 32-bit hash a text is filed under; different texts may share one.
+  // The 32-bit hash a text is filed under; different texts may share one. Cell texts are short,
+  // so the bytes are taken a word at a time (the last word overlapping the one before) and mixed
+  // by multiplication; the low bits, which pick the slot, depend on every byte.
   static std::uint32_t Hash(std::basic_string_view<Char> text) {
-    const std::size_t h = std::hash<std::basic_string_view<Char>>()(text);
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size() * sizeof(Char);
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    if (n >= 8) {
+      for (std::size_t i = 0; i + 8 < n; i += 8) h = Mix(h ^ Word<8>(p + i));
+      h = Mix(h ^ Word<8>(p + n - 8));
+    } else if (n >= 4) {
+      h = Mix(h ^ (Word<4>(p) << 32 | Word<4>(p + n - 4)));
+    } else if (n > 0) {
+      h = Mix(h ^ (std::uint64_t{p[0]} << 16 | std::uint64_t{p[n / 2]} << 8 | p[n - 1]));
+    }
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return static_cast<std::uint32_t>(h);
   }
 
   // The entry holding text, whose Hash is hash, or kNone. text_of(entry) gives an entry's text.
@@ -61,6 +76,24 @@ class XlsTextLookup {
 
  private:
   static constexpr std::size_t kLargeBytes = 256 * 1024;
+
+  // Bytes bytes from p as one host-order number: only this process ever compares the hashes.
+  template <std::size_t bytes>
+  static std::uint64_t Word(const unsigned char* p) {
+    if constexpr (bytes == 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      return w;
+    } else {
+      std::uint32_t w;
+      std::memcpy(&w, p, 4);
+      return w;
+    }
+  }
+  static std::uint64_t Mix(std::uint64_t h) {
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 31);
+  }
 
   struct Slot {
     std::uint32_t hash;
