@@ -1,6 +1,14 @@
 // A doubly linked list of record pointers with a remembered cursor, one list per codeplug table.
-// The list links records but does not own them: only DeleteAll frees them.
+// The list links records but does not own them: only DeleteAll frees them. Its nodes come from
+// blocks that the list owns, so that a table of a thousand records costs a few allocations for
+// its nodes rather than one each.
 #pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
 
 template <class Record>
 class CRecordNode {
@@ -42,6 +50,25 @@ class CRecordList {
   int CursorIndex() const { return m_nCursor; }
 
  private:
+  // Room for one node, handed out by NewNode.
+  struct alignas(CRecordNode<Record>) NodeSlot {
+    unsigned char bytes[sizeof(CRecordNode<Record>)];
+  };
+  static constexpr std::size_t kFirstBlockNodes = 16;
+  static constexpr std::size_t kMaxBlockNodes = 1024;
+
+  // A node for record from a freed slot or the current block, starting a new block when it is
+  // full; blocks grow by doubling up to kMaxBlockNodes nodes.
+  CRecordNode<Record>* NewNode(Record* record);
+  // Destroys the node and keeps its slot for the next NewNode.
+  void FreeNode(CRecordNode<Record>* node);
+  // Destroys every node and frees every block.
+  void FreeAllNodes();
+
+  std::vector<std::unique_ptr<NodeSlot[]>> m_blocks;
+  std::size_t m_blockNodes = 0;    // slots of the last block
+  std::size_t m_blockUsed = 0;     // of which handed out
+  std::vector<void*> m_freeSlots;  // slots of freed nodes, ready for reuse
   CRecordNode<Record>* m_pCursor;
   int m_nCursor;
   int m_nCount;
@@ -55,12 +82,12 @@ CRecordList<Record>::CRecordList()
 
 template <class Record>
 CRecordList<Record>::~CRecordList() {
-  while (m_nCount > 0) RemoveAt(0);
+  FreeAllNodes();
 }
 
 template <class Record>
 CRecordNode<Record>* CRecordList<Record>::Append(Record* record) {
-  auto* node = new CRecordNode<Record>(record);
+  CRecordNode<Record>* node = NewNode(record);
   ++m_nCount;
   if (m_pTail == nullptr) {
     m_pHead = node;
@@ -71,6 +98,43 @@ CRecordNode<Record>* CRecordList<Record>::Append(Record* record) {
     m_pTail = node;
   }
   return node;
+}
+
+template <class Record>
+CRecordNode<Record>* CRecordList<Record>::NewNode(Record* record) {
+  void* slot = nullptr;
+  if (!m_freeSlots.empty()) {
+    slot = m_freeSlots.back();
+    m_freeSlots.pop_back();
+  } else {
+    if (m_blockUsed == m_blockNodes) {
+      m_blockNodes =
+          m_blocks.empty() ? kFirstBlockNodes : std::min(2 * m_blockNodes, kMaxBlockNodes);
+      m_blocks.emplace_back(new NodeSlot[m_blockNodes]);  // not zeroed: NewNode builds each node
+      m_blockUsed = 0;
+    }
+    slot = m_blocks.back()[m_blockUsed++].bytes;
+  }
+  return new (slot) CRecordNode<Record>(record);
+}
+
+template <class Record>
+void CRecordList<Record>::FreeNode(CRecordNode<Record>* node) {
+  node->~CRecordNode();
+  m_freeSlots.push_back(node);
+}
+
+template <class Record>
+void CRecordList<Record>::FreeAllNodes() {
+  for (CRecordNode<Record>* node = m_pHead; node != nullptr;) {
+    CRecordNode<Record>* next = node->m_pNext;
+    node->~CRecordNode();
+    node = next;
+  }
+  m_blocks.clear();
+  m_blockNodes = 0;
+  m_blockUsed = 0;
+  m_freeSlots.clear();
 }
 
 template <class Record>
@@ -152,19 +216,14 @@ int CRecordList<Record>::RemoveAt(int index) {
     m_nCursor = index;
   }
   --m_nCount;
-  delete node;
+  FreeNode(node);
   return index;
 }
 
 template <class Record>
 void CRecordList<Record>::RemoveAll() {
   if (m_nCount < 1) return;
-  CRecordNode<Record>* node = m_pHead;
-  while (node != nullptr) {
-    CRecordNode<Record>* next = node->m_pNext;
-    delete node;
-    node = next;
-  }
+  FreeAllNodes();
   m_pHead = nullptr;
   m_pTail = nullptr;
   m_pCursor = nullptr;

@@ -157,6 +157,27 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// Nodes freed by RemoveAt are reused by later appends, across several node blocks: every node
+// keeps its own record and links.
+TEST_F(RecordListTest, AppendsAfterRemovalsKeepTheOrder) {
+  Fill(300);
+  std::vector<int> expected;
+  for (int i = 299; i >= 0; --i) {
+    if (i % 3 != 0) list.RemoveAt(i);
+  }
+  for (int i = 0; i < 300; i += 3) expected.push_back(i);
+  deaths.resize(500, 0);
+  for (int i = 300; i < 500; ++i) {
+    owned.push_back(std::make_unique<Tracked>(i, &deaths));
+    list.Append(owned.back().get());
+    expected.push_back(i);
+  }
+  EXPECT_EQ(list.GetCount(), static_cast<int>(expected.size()));
+  EXPECT_EQ(Order(), expected);
+  EXPECT_EQ(list.GetAt(150)->id, expected[150]);
+  EXPECT_EQ(deaths, std::vector<int>(500, 0)) << "removing and reusing nodes frees no record";
+}
+
 // DeleteAll frees; RemoveAll and the destructor only unlink.
 TEST(RecordListOwnership, DeleteAllFreesEveryRecordExactlyOnce) {
   std::vector<int> deaths(4, 0);
