@@ -1,5 +1,7 @@
 #include "xls/sst_record.h"
 
+#include <cstring>
+
 #include "base/little_endian.h"
 
 namespace {
@@ -59,6 +61,8 @@ XlsSstRecord::XlsSstRecord() : XlsRecord(0x00FC, kSstHeaderSize) {}
 void XlsSstRecord::Reset() {
   total_count_ = 0;
   entries_.clear();
+  texts_.clear();
+  wtexts_.clear();
   split_points_.clear();
   text_index_.Clear();
   wtext_index_.Clear();
@@ -73,12 +77,14 @@ void XlsSstRecord::Reserve(std::size_t text_cells, std::size_t wtext_cells) {
 std::uint32_t XlsSstRecord::Register(std::string_view text) {
   ++total_count_;
   text = text.substr(0, XlsLongString::kMaxCount);  // as the entry would store it
-  const auto text_of = [this](std::uint32_t e) { return std::string_view(entries_[e].Text()); };
+  const auto text_of = [this](std::uint32_t e) { return TextOf(e); };
   const std::uint32_t hash = XlsTextLookup<char>::Hash(text);  // once for the lookup and the entry
   std::uint32_t entry = text_index_.Find(text, hash, text_of);
   if (entry != XlsTextLookup<char>::kNone) return entry;
   entry = UniqueCount();
-  entries_.emplace_back().Set(text);
+  entries_.push_back({static_cast<std::uint32_t>(texts_.size()),
+                      static_cast<std::uint16_t>(text.size()), kStringFlagsCompressed});
+  texts_.append(text);
   text_index_.Add(hash, entry);
   return entry;
 }
@@ -86,13 +92,15 @@ std::uint32_t XlsSstRecord::Register(std::string_view text) {
 std::uint32_t XlsSstRecord::Register(std::u16string_view text) {
   ++total_count_;
   text = text.substr(0, XlsLongString::kMaxCount);
-  const auto text_of = [this](std::uint32_t e) { return std::u16string_view(entries_[e].WText()); };
+  const auto text_of = [this](std::uint32_t e) { return WTextOf(e); };
   const std::uint32_t hash =
       XlsTextLookup<char16_t>::Hash(text);  // once for the lookup and the entry
   std::uint32_t entry = wtext_index_.Find(text, hash, text_of);
   if (entry != XlsTextLookup<char16_t>::kNone) return entry;
   entry = UniqueCount();
-  entries_.emplace_back().Set(text);
+  entries_.push_back({static_cast<std::uint32_t>(wtexts_.size()),
+                      static_cast<std::uint16_t>(text.size()), kStringFlagsUtf16});
+  wtexts_.append(text);
   wtext_index_.Add(hash, entry);
   return entry;
 }
@@ -116,7 +124,7 @@ std::uint32_t XlsSstRecord::DataSize() {
   split_points_.clear();
   std::uint32_t p = kSstHeaderSize;
   std::uint32_t limit = kMaxRecordData;
-  for (const XlsLongString& entry : entries_) {
+  for (const Entry& entry : entries_) {
     const std::uint32_t n = kStringHeaderSize + entry.CharacterBytes();
     if (p + n <= limit) {
       p += n;
@@ -157,27 +165,37 @@ std::uint32_t XlsSstRecord::Write(std::uint8_t* out) {
   put_u32_le(piece.At(0), total_count_);
   put_u32_le(piece.At(4), UniqueCount());
   std::uint32_t q = kSstHeaderSize;
-  for (const XlsLongString& entry : entries_) {
+  for (const Entry& entry : entries_) {
     // A split point at the start of an entry needs no extra byte.
     piece.StartPiecesUpTo(q);
-    put_u16_le(piece.At(q), static_cast<std::uint16_t>(entry.Count()));
-    put_u8(piece.At(q + 2), entry.Flags());
+    put_u16_le(piece.At(q), entry.count);
+    put_u8(piece.At(q + 2), entry.flags);
     q += kStringHeaderSize;
     std::uint32_t done = 0;
     std::uint32_t left = entry.CharacterBytes();
     // Every split point strictly inside the characters gets the option flags byte.
     while (piece.NextSplitBefore(q + left)) {
       const std::uint32_t before = piece.NextSplit() - q;
-      entry.WriteCharacterBytes(piece.At(q), done, before);
+      WriteCharacterBytes(entry, done, before, piece.At(q));
       done += before;
       left -= before;
       q += before;
       piece.StartPiece();
-      put_u8(piece.At(q), entry.Flags());
+      put_u8(piece.At(q), entry.flags);
       ++q;
     }
-    entry.WriteCharacterBytes(piece.At(q), done, left);
+    WriteCharacterBytes(entry, done, left, piece.At(q));
     q += left;
   }
   return piece.End();
+}
+
+void XlsSstRecord::WriteCharacterBytes(const Entry& entry, std::uint32_t done, std::uint32_t count,
+                                       std::uint8_t* out) const {
+  if (entry.IsUtf16()) {
+    const char16_t* units = wtexts_.data() + entry.first + done / 2;
+    for (std::uint32_t i = 0; i < count / 2; ++i) put_u16_le(out + 2 * i, units[i]);
+  } else if (count > 0) {
+    std::memcpy(out, texts_.data() + entry.first + done, count);
+  }
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,11 +42,35 @@ class XlsSstRecord : public XlsRecord {
 
   std::uint32_t TotalCount() const { return total_count_; }
   std::uint32_t UniqueCount() const { return static_cast<std::uint32_t>(entries_.size()); }
-  const std::vector<XlsLongString>& Entries() const { return entries_; }
 
  private:
+  // One entry, as the long string it is written as: its characters lie in the arena of its form
+  // (texts_ or wtexts_) from first on, count characters long.
+  struct Entry {
+    std::uint32_t first;
+    std::uint16_t count;
+    std::uint8_t flags;
+
+    bool IsUtf16() const { return (flags & kStringFlagsUtf16) != 0; }
+    std::uint32_t CharacterBytes() const { return IsUtf16() ? 2u * count : count; }
+  };
+
+  std::string_view TextOf(std::uint32_t e) const {
+    return {texts_.data() + entries_[e].first, entries_[e].count};
+  }
+  std::u16string_view WTextOf(std::uint32_t e) const {
+    return {wtexts_.data() + entries_[e].first, entries_[e].count};
+  }
+  // Writes count character bytes of the entry, from byte done of its characters on, at out.
+  void WriteCharacterBytes(const Entry& entry, std::uint32_t done, std::uint32_t count,
+                           std::uint8_t* out) const;
+
   std::uint32_t total_count_ = 0;
-  std::vector<XlsLongString> entries_;
+  // Every entry's characters in one block per form instead of a string of its own each: a table
+  // of thousands of short texts costs a few allocations, and its entries stay 8 bytes each.
+  std::vector<Entry> entries_;
+  std::string texts_;
+  std::u16string wtexts_;
   // Exact-match lookups, one per form. Hashed rather than ordered: the entries and their order
   // are the same, and a lookup costs one hash instead of a logarithmic number of comparisons.
   XlsTextLookup<char> text_index_;
