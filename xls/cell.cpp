@@ -113,6 +113,16 @@ void XlsCell::SetText(const char* text) {
     Clear();
     return;
   }
+  // The common case, a short text from elsewhere than this cell: written in place, unstaged.
+  const auto from = reinterpret_cast<std::uintptr_t>(text);
+  const auto self = reinterpret_cast<std::uintptr_t>(this);
+  if (n < kInlineBytes && !OnHeap() && (from + n < self || from >= self + sizeof(XlsCell))) {
+    std::memset(value_, 0, kInlineBytes);
+    std::memcpy(value_, text, n);
+    inline_bytes_ = static_cast<std::uint8_t>(n + 1);
+    kind_ = XlsCellKind::Text;
+    return;
+  }
   StoreText(XlsCellKind::Text, n + 1, [&](std::uint8_t* out) {
     std::memcpy(out, text, n);
     out[n] = 0;

@@ -39,6 +39,33 @@ TEST(CellStoreTest, NarrowTextsOfEveryLengthAroundTheInlineLimit) {
   }
 }
 
+// A text replaces whatever the cell held, even when it is read from the cell's own store: from
+// an inline or a heap text, to a shorter text inline or on the heap, and over a number.
+TEST(CellStoreTest, ReplacesItsTextWithAnyOtherIncludingItsOwnTail) {
+  const std::string long_text(40, 'x');
+  struct Case {
+    const char* before;
+    std::size_t skip;  // the new text is the old one from this byte on
+  };
+  for (const Case& c : {Case{"short text", 1}, Case{"abcdefghijklm", 12},
+                        Case{long_text.c_str(), 3}, Case{long_text.c_str(), 30}}) {
+    XlsCell cell;
+    cell.SetText(c.before);
+    const std::string expected = std::string(c.before).substr(c.skip);
+    cell.SetText(cell.TextView().data() + c.skip);
+    EXPECT_EQ(NarrowOf(cell), expected) << c.before << " from " << c.skip;
+    cell.SetText("other");
+    EXPECT_EQ(NarrowOf(cell), "other");
+  }
+  XlsCell cell;
+  cell.SetText(long_text.c_str());
+  cell.SetText("tiny");  // the heap text is freed (the sanitizer build would see a leak)
+  EXPECT_EQ(NarrowOf(cell), "tiny");
+  cell.SetInt(7);
+  cell.SetText("after a number");
+  EXPECT_EQ(NarrowOf(cell), "after a number");
+}
+
 // UTF-16 units are stored as two bytes each: 6 units and the zero fill the inline store.
 TEST(CellStoreTest, WideTextsOfEveryLengthAroundTheInlineLimit) {
   for (std::size_t n : {1u, 5u, 6u, 7u, 8u, 300u}) {
