@@ -17,21 +17,20 @@ bool IsLatin1(const char16_t* text) {
 }  // namespace
 
 void SetNameCell(XlsCell* cell, const char16_t* name) {
-  if (!IsLatin1(name)) {
-    cell->SetWText(name);
-    return;
-  }
-  // A record name fits the buffer on the stack; a longer text takes a string.
+  // A record name fits the buffer on the stack: one pass narrows it while checking that every
+  // unit fits 8 bits. A longer text takes a string.
   char small[kSmallName];
-  std::string large;
   std::size_t n = 0;
-  while (name[n] != 0) ++n;
-  char* bytes = small;
-  if (n >= kSmallName) {
-    large.resize(n);
-    bytes = large.data();
+  for (; n < kSmallName - 1 && name[n] != 0; ++n) {
+    if (name[n] > 0xFF) return cell->SetWText(name);
+    small[n] = static_cast<char>(name[n]);
   }
-  for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>(name[i]);
-  bytes[n] = '\0';
-  cell->SetText(bytes);
+  if (name[n] == 0) {
+    small[n] = '\0';
+    return cell->SetText(small);
+  }
+  if (!IsLatin1(name)) return cell->SetWText(name);
+  std::string large;
+  for (const char16_t* p = name; *p != 0; ++p) large.push_back(static_cast<char>(*p));
+  cell->SetText(large.c_str());
 }
