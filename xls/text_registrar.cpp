@@ -1,20 +1,5 @@
 #include "xls/text_registrar.h"
 
-void XlsTextRegistrar::Reserve(const std::vector<const XlsWorksheet*>& sheets) {
-  std::size_t texts = 0;
-  std::size_t wtexts = 0;
-  for (const XlsWorksheet* sheet : sheets) {
-    for (std::int32_t r = 0; r < sheet->RowCount(); ++r) {
-      for (std::int32_t c = 0; c < sheet->ColumnCount(); ++c) {
-        const XlsCellKind kind = sheet->GetCell(r, c)->GetKind();
-        texts += kind == XlsCellKind::Text ? 1 : 0;
-        wtexts += kind == XlsCellKind::WideText ? 1 : 0;
-      }
-    }
-  }
-  sst_->Reserve(texts, wtexts);
-}
-
 std::uint32_t XlsTextRegistrar::Register(const XlsCell& cell) {
   if (cell.GetKind() == XlsCellKind::WideText) return sst_->Register(CopyWide(cell));
   return sst_->Register(cell.TextView());

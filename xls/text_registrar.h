@@ -14,9 +14,6 @@ class XlsTextRegistrar {
  public:
   explicit XlsTextRegistrar(XlsSstRecord* sst) : sst_(sst) {}
 
-  // Makes room in the table's entries for every text cell of these sheets at once, so that
-  // registering them never regrows the entries.
-  void Reserve(const std::vector<const XlsWorksheet*>& sheets);
   // The index of the cell's string, added to the table when it is new.
   std::uint32_t Register(const XlsCell& cell);
   // Hints the lookups of a row's texts before they are registered, all at once; nothing when the

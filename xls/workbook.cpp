@@ -97,10 +97,8 @@ bool XlsWorkbook::PrepareStream(std::uint32_t* total_size) {
 // names stay.
 void XlsWorkbook::BuildRecords() {
   globals_.sst.Reset();
-  std::vector<const XlsWorksheet*> sheets;
-  for (const auto& sheet : sheets_) sheets.push_back(sheet.get());
+  // No counting pass to reserve the entries first: they are 8 bytes each and regrow cheaply.
   XlsTextRegistrar texts(&globals_.sst);
-  texts.Reserve(sheets);
   sheet_records_.clear();
   sheet_records_.resize(sheets_.size());
   for (std::size_t i = 0; i < sheets_.size(); ++i) {
