@@ -152,6 +152,27 @@ int LinkUnnamed(int fd, const std::string& path) {
   return ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
 }
 
+// Puts a file under one of up to 16 unpredictable names in folder: make(path) creates it there
+// (false with errno set when it cannot); a name that exists already moves on to the next. The
+// name is remembered for the signal handler before the file can exist.
+template <typename Make>
+FileError ClaimTemporaryName(const std::string& folder, StagedState* handle, Make make,
+                             std::string* system_text) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string path = folder + "/" + RandomTempName();
+    handle->slot = RememberStagedName(path.c_str());
+    if (make(path)) {
+      handle->temp_path = path;
+      return FileError::kNone;
+    }
+    const int code = errno;
+    ForgetStagedName(handle->slot);
+    handle->slot = -1;
+    if (code != EEXIST) return Fail(system_text, code);
+  }
+  return Fail(system_text, EEXIST);
+}
+
 // Creates the staged file in the target's folder, readable by this user only: unnamed where the
 // file system allows it, so that even a killed process leaves nothing, otherwise under an
 // unpredictable name (O_CREAT | O_EXCL) that a signal removes.
@@ -163,21 +184,13 @@ FileError OpenTemporary(const std::string& target, StagedState* handle, std::str
     if (handle->fd >= 0) return FileError::kNone;
   }
 #endif
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    const std::string path = folder + "/" + RandomTempName();
-    handle->slot = RememberStagedName(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      handle->fd = fd;
-      handle->temp_path = path;
-      return FileError::kNone;
-    }
-    const int code = errno;
-    ForgetStagedName(handle->slot);
-    handle->slot = -1;
-    if (code != EEXIST) return Fail(system_text, code);
-  }
-  return Fail(system_text, EEXIST);
+  return ClaimTemporaryName(
+      folder, handle,
+      [handle](const std::string& path) {
+        handle->fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return handle->fd >= 0;
+      },
+      system_text);
 }
 
 // Writes all bytes, retrying short writes and interruptions.
@@ -245,19 +258,10 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 // Gives the unnamed staged file a name of its own beside the target, for the rename.
 FileError NameStagedFile(StagedState* handle, const std::string& target, std::string* system_text) {
   if (!handle->temp_path.empty()) return FileError::kNone;
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    const std::string path = FolderOf(target) + "/" + RandomTempName();
-    handle->slot = RememberStagedName(path.c_str());
-    if (LinkUnnamed(handle->fd, path) == 0) {
-      handle->temp_path = path;
-      return FileError::kNone;
-    }
-    const int code = errno;
-    ForgetStagedName(handle->slot);
-    handle->slot = -1;
-    if (code != EEXIST) return Fail(system_text, code);
-  }
-  return Fail(system_text, EEXIST);
+  return ClaimTemporaryName(
+      FolderOf(target), handle,
+      [handle](const std::string& path) { return LinkUnnamed(handle->fd, path) == 0; },
+      system_text);
 }
 
 // Moves the flushed staged file to the target under rule.

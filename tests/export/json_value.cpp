@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/utf8.h"
+
 namespace {
 
 class JsonParser {
@@ -92,24 +94,6 @@ class JsonParser {
     }
   }
 
-  static void AppendUtf8(std::string* out, unsigned long cp) {
-    if (cp < 0x80) {
-      out->push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out->push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out->push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-  }
-
   bool ParseHex4(unsigned long* unit) {
     if (pos_ + 4 > text_.size()) return false;
     char* end = nullptr;
@@ -136,7 +120,7 @@ class JsonParser {
       if (!Consume("\\u") || !ParseHex4(&low) || low < 0xDC00 || low >= 0xE000) return false;
       unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
     }
-    AppendUtf8(out, unit);
+    AppendUtf8(static_cast<char32_t>(unit), out);
     return true;
   }
 
