@@ -3,8 +3,9 @@
 
 1. the conversion of a codeplug with every table full, alternated run by run with the program's
    start-up alone (--version), the safe-save floor (bench/safe_save_floor.c) and the xlwt
-   conversion of the same codeplug: medians of wall and CPU time, and the ratios
-   conversion / floor and xlwt / conversion;
+   conversion of the same codeplug, in a shuffled order each round: medians of wall and CPU
+   time, the ratios conversion / floor and xlwt / conversion, and the same for the runs that
+   came straight after an xlwt run;
 2. the writer on 65536 x 20 (half distinct texts, half integers) against xlwt and
    Spreadsheet::WriteExcel, fill and save timed inside each process;
 3. the peak memory of a workbook of 65536 x 256 integers.
@@ -13,6 +14,7 @@
 """
 import json
 import os
+import random
 import shutil
 import statistics
 import subprocess
@@ -96,10 +98,23 @@ def conversion(build, work, runs):
         "xlwt": ["/usr/bin/python3", os.path.join(HERE, "xlwt_conversion.py"), image, cells,
                  out["xlwt"]],
     }
+    # Each round runs the commands in a fresh order (the same orders every time the benchmark
+    # runs), so that each command comes after each other one about equally often: a process that
+    # starts straight after the long xlwt run finds the caches full of xlwt's data and takes a few
+    # milliseconds longer. Those runs are also reported apart.
     times = {name: [] for name in cmds}
+    after_xlwt = {name: [] for name in cmds}
+    names = list(cmds)
+    order = random.Random(1)
+    before = None
     for _ in range(runs):
-        for name, cmd in cmds.items():
-            times[name].append(timed(cmd))
+        order.shuffle(names)
+        for name in names:
+            t = timed(cmds[name])
+            times[name].append(t)
+            if before == "xlwt":
+                after_xlwt[name].append(t)
+            before = name
     for a, b in zip(outputs, sorted(os.listdir(out["ours"]))):
         with open(a, "rb") as fa, open(os.path.join(out["ours"], b), "rb") as fb:
             if fa.read() != fb.read():
@@ -116,6 +131,13 @@ def conversion(build, work, runs):
         print("| %s | %.1f ms | %.1f ms |" % (labels[name], *med[name]))
     print("conversion / floor: %.2fx (wall)   xlwt / conversion: %.1fx (wall)"
           % (med["ours"][0] / med["floor"][0], med["xlwt"][0] / med["ours"][0]))
+    cold = {n: statistics.median(w for w, _ in after_xlwt[n]) for n in ("ours", "floor")
+            if after_xlwt[n]}
+    if len(cold) == 2:
+        print("straight after the xlwt run (%d and %d runs): conversion %.1f ms, floor %.1f ms: "
+              "%.2fx; xlwt / conversion: %.1fx (wall)"
+              % (len(after_xlwt["ours"]), len(after_xlwt["floor"]), cold["ours"], cold["floor"],
+                 cold["ours"] / cold["floor"], med["xlwt"][0] / cold["ours"]))
 
 
 def writers(build, work):
@@ -148,7 +170,7 @@ def peak(build):
 
 def main():
     build = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 24
     work = tempfile.mkdtemp(prefix="varnok-bench-")
     try:
         conversion(build, work, runs)

@@ -4,5 +4,5 @@
 
 // Keeps memory the program frees for its own reuse instead of handing it back to the system, so
 // that the second workbook does not fault in again the pages the first one released, and may
-// fault in the heap a conversion needs ahead, in one step.
+// ask for the heap a conversion needs to be backed by huge pages.
 void KeepFreedMemoryForReuse();

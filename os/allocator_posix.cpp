@@ -6,31 +6,48 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace {
 
-// About what the heap of a conversion with every table full reaches; every conversion stays
-// below it, since the tables have fixed maximum sizes.
-constexpr std::size_t kWarmHeapBytes = 3u << 20;
+constexpr std::uintptr_t kHugePage = 2u << 20;
+// Well above what the heap of a conversion with every table full reaches (under 3 MiB); the
+// tables have fixed maximum sizes, so every conversion stays below it.
+constexpr std::size_t kHugeHeapBytes = 4 * kHugePage;
+// A block that starts this close before a 2 MiB boundary counts as starting on it.
+constexpr std::uintptr_t kNearBoundary = 8192;
 
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
-// Faults in the heap's next kWarmHeapBytes with one call instead of one trap per page: the block
-// goes back to the top of the heap, which is kept (see below), and later blocks are cut from it.
-// Without the call (older kernels) the pages fault in one by one as before.
-void WarmHeap() {
-  void* block = std::malloc(kWarmHeapBytes);
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+// Held for the whole run, so that a leak checker sees it in use; volatile, since the compiler
+// would otherwise drop a block that is never read, and the allocation with it.
+void* volatile heap_padding = nullptr;
+
+std::uintptr_t NextBoundary(std::uintptr_t at) { return (at + kHugePage - 1) & ~(kHugePage - 1); }
+
+// Grows the heap by kHugeHeapBytes from a 2 MiB boundary and asks for that part to be backed by
+// huge pages as it is first touched. A fresh small page costs a trap and a clearing of its own,
+// which on a virtual machine comes to microseconds, and a full conversion would touch some 600 of
+// them; a huge page costs a fraction of its 512 small ones, and a part never touched costs
+// nothing. A large block is cut from the top of the heap: where the top does not start near a
+// boundary, a block held for good (address space only, never touched) moves it up to one. The
+// reserve then goes back to the top of the heap, which is kept (see below), and later blocks are
+// cut from it. Where huge pages are off, madvise does nothing and the heap works as before.
+void ReserveHugeHeap() {
+  void* block = std::malloc(kHugeHeapBytes + kHugePage);
   if (block == nullptr) return;
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto at = reinterpret_cast<std::uintptr_t>(block);
-  const std::uintptr_t begin = (at + page - 1) & ~(page - 1);
-  const std::uintptr_t end = (at + kWarmHeapBytes) & ~(page - 1);
-  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+  auto at = reinterpret_cast<std::uintptr_t>(block);
+  if (NextBoundary(at) - at > kNearBoundary) {
+    std::free(block);
+    heap_padding = std::malloc(NextBoundary(at) - at - kNearBoundary / 2);
+    block = std::malloc(kHugeHeapBytes + kHugePage);
+    if (block == nullptr) return;
+    at = reinterpret_cast<std::uintptr_t>(block);
+  }
+  madvise(reinterpret_cast<void*>(NextBoundary(at)), kHugeHeapBytes, MADV_HUGEPAGE);
   std::free(block);
 }
 #else
-void WarmHeap() {}
+void ReserveHugeHeap() {}
 #endif
 
 }  // namespace
@@ -43,6 +60,6 @@ void KeepFreedMemoryForReuse() {
   // from 32 MiB, the largest threshold glibc accepts.
   mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
   mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-  WarmHeap();
+  ReserveHugeHeap();
 #endif
 }

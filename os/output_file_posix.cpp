@@ -448,9 +448,12 @@ FileError PublishBoth(OutputFile& first, OutputFile& second, const OutputFile** 
     if (error == FileError::kNone) {
       if (!aside.empty()) ::unlink(aside.c_str());
       ForgetStagedName(aside_slot);
-      // The folders are flushed only now, so that the two moves follow each other closely.
-      FlushFolder(FolderOf(first.target_));
-      FlushFolder(FolderOf(second.target_));
+      // The folders are flushed only now, so that the two moves follow each other closely; one
+      // flush covers both where the targets share a folder.
+      const std::string first_folder = FolderOf(first.target_);
+      const std::string second_folder = FolderOf(second.target_);
+      FlushFolder(first_folder);
+      if (second_folder != first_folder) FlushFolder(second_folder);
       return FileError::kNone;
     }
     // Put the first target back as it was: its old file, or nothing.
