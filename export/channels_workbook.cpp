@@ -150,9 +150,15 @@ void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
                       codeplug.EmergencySystems()};
   CRecordList<CChannelRecord>& channels = codeplug.Channels();
   const int count = channels.GetCount();
-  // Either sheet may take every channel; room that stays unused is never touched.
-  analog->ReserveRows(count + 1);
-  digital->ReserveRows(count + 1);
+  // Each sheet gets room for its own rows only: the heap is backed in large pages, so room that
+  // stays unused still costs memory.
+  int digital_count = 0;
+  for (int i = 0; i < count; ++i) {
+    const CChannelRecord* ch = channels.GetAt(i);
+    if (ch != nullptr && ch->IsDigital()) ++digital_count;
+  }
+  analog->ReserveRows(count - digital_count + 1);
+  digital->ReserveRows(digital_count + 1);
   int row = 0;
   for (int i = 0; i < count; ++i) {
     const CChannelRecord* ch = channels.GetAt(i);

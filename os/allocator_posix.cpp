@@ -11,9 +11,10 @@
 namespace {
 
 constexpr std::uintptr_t kHugePage = 2u << 20;
-// Well above what the heap of a conversion with every table full reaches (under 3 MiB); the
-// tables have fixed maximum sizes, so every conversion stays below it.
-constexpr std::size_t kHugeHeapBytes = 4 * kHugePage;
+// One huge page: about what the heap of a conversion with every table full reaches (a little
+// over 2 MiB; the tables have fixed maximum sizes). A second one would be cleared whole for the
+// few small pages' worth that spill over.
+constexpr std::size_t kHugeHeapBytes = kHugePage;
 // A block that starts this close before a 2 MiB boundary counts as starting on it.
 constexpr std::uintptr_t kNearBoundary = 8192;
 
@@ -24,14 +25,14 @@ void* volatile heap_padding = nullptr;
 
 std::uintptr_t NextBoundary(std::uintptr_t at) { return (at + kHugePage - 1) & ~(kHugePage - 1); }
 
-// Grows the heap by kHugeHeapBytes from a 2 MiB boundary and asks for that part to be backed by
-// huge pages as it is first touched. A fresh small page costs a trap and a clearing of its own,
-// which on a virtual machine comes to microseconds, and a full conversion would touch some 600 of
-// them; a huge page costs a fraction of its 512 small ones, and a part never touched costs
-// nothing. A large block is cut from the top of the heap: where the top does not start near a
-// boundary, a block held for good (address space only, never touched) moves it up to one. The
-// reserve then goes back to the top of the heap, which is kept (see below), and later blocks are
-// cut from it. Where huge pages are off, madvise does nothing and the heap works as before.
+// Grows the heap from a 2 MiB boundary and asks for its first kHugeHeapBytes to be backed by a
+// huge page as it is first touched. A fresh small page costs a trap and a clearing of its own,
+// which on a virtual machine comes to microseconds, and a full conversion would touch some 500 of
+// them; a huge page costs a fraction of its 512 small ones. A large block is cut from the top of
+// the heap: where the top does not start near a boundary, a block held for good (address space
+// only, never touched) moves it up to one. The reserve then goes back to the top of the heap, which
+// is kept (see below), and later blocks are cut from it. Where huge pages are off, madvise does
+// nothing and the heap works as before.
 void ReserveHugeHeap() {
   void* block = std::malloc(kHugeHeapBytes + kHugePage);
   if (block == nullptr) return;
