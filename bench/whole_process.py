@@ -142,11 +142,13 @@ def conversion(build, work, runs):
 
 def writers(build, work):
     bench = os.path.join(build, "bench", "bench_xls_writer")
+    # Each writer's best of its runs: ours as the fastest of two repetitions of five saves each.
     res = subprocess.run([bench, "--benchmark_filter=^FillAndSave/Mixed65536x20/iterations:5$",
-                          "--benchmark_format=json"], check=True, capture_output=True, text=True)
-    b = json.loads(res.stdout)["benchmarks"][0]
-    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-    ours = b["real_time"] * scale
+                          "--benchmark_repetitions=2", "--benchmark_format=json"], check=True,
+                         capture_output=True, text=True)
+    runs = [b for b in json.loads(res.stdout)["benchmarks"] if b.get("run_type") == "iteration"]
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[runs[0]["time_unit"]]
+    ours = min(b["real_time"] for b in runs) * scale
     xlwt_ms = min(float(subprocess.run(
         ["/usr/bin/python3", os.path.join(HERE, "writer_xlwt.py"), os.path.join(work, "x.xls")],
         check=True, capture_output=True, text=True).stdout) for _ in range(2))

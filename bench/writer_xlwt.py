@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """xlwt writing 65536 rows x 20 columns (distinct texts in even columns, integers in odd ones) to
-PATH; prints the milliseconds of filling and saving, measured inside the interpreter."""
+PATH; prints the milliseconds of filling and saving, measured inside the interpreter. The save ends
+with an fsync, as the program's own does."""
+import os
 import sys
 import time
 
@@ -15,5 +17,8 @@ for r in range(65536):
         row.write(c, r * 20 + c if c % 2 else "R%dC%d" % (r, c))
     if r % 1000 == 999:
         ws.flush_row_data()
-book.save(sys.argv[1])
+with open(sys.argv[1], "wb") as out:
+    book.save(out)
+    out.flush()
+    os.fsync(out.fileno())
 print((time.perf_counter() - t0) * 1e3)
