@@ -150,7 +150,7 @@ void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
                       codeplug.EmergencySystems()};
   CRecordList<CChannelRecord>& channels = codeplug.Channels();
   const int count = channels.GetCount();
-  // Each sheet gets room for its own rows only: the heap is backed in large pages, so room that
+  // Each sheet gets room for its own rows only: where the heap is backed by huge pages, room that
   // stays unused still costs memory.
   int digital_count = 0;
   for (int i = 0; i < count; ++i) {
