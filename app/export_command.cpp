@@ -13,16 +13,6 @@ constexpr char kContactsTitle[] =
 constexpr char kChannelsTitle[] =
     "Export Channel Information as an Excel Workbook for CPS 3.x Import...";
 
-// The stop box for workbooks that could not be written; null when both were.
-const char* WriteFailureText(bool contactsSaved, bool channelsSaved) {
-  if (!contactsSaved && !channelsSaved) {
-    return "Failed to write the Contacts and the Channels workbooks; nothing was exported.";
-  }
-  if (!contactsSaved) return "Failed to write the Contacts workbook; contacts were not exported.";
-  if (!channelsSaved) return "Failed to write the Channels workbook; channels were not exported.";
-  return nullptr;
-}
-
 }  // namespace
 
 bool CMainDialog::AskExportPath(const char* title, const std::string& folder,
@@ -64,5 +54,5 @@ void CMainDialog::OnExportData() {
     AfxMessageBox(failure, MB_ICONSTOP);
     return;
   }
-  AfxMessageBox("All information successfully exported!", MB_ICONINFORMATION);
+  AfxMessageBox(kExportedText, MB_ICONINFORMATION);
 }

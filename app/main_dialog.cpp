@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/resources/resource.h"
+#include "export/messages.h"
 #include "platform/paint_dc.h"
 #include "platform/resources.h"
 #include "platform/system_menu.h"
@@ -35,7 +36,7 @@ bool CMainDialog::OnInitDialog() {
   }
   SetIcon(m_hIcon, ICON_BIG);
   SetIcon(m_hIcon, ICON_SMALL);
-  SetDlgItemText(IDC_STATUS, "(No Codeplug yet loaded.)");
+  SetDlgItemText(IDC_STATUS, kNothingLoadedStatus);
   return true;
 }
 

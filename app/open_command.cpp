@@ -26,14 +26,14 @@ void CMainDialog::OnOpenCodeplug() {
 void CMainDialog::LoadCodeplug(const char* path) {
   if (!m_codeplug.LoadFile(path)) {
     AfxMessageBox(kLoadFailedText);
-    SetDlgItemText(IDC_STATUS, " - - Invalid Codeplug file - -");
+    SetDlgItemText(IDC_STATUS, kLoadFailedStatus);
     return;
   }
   m_strBaseName = BaseNameOf(path);
   m_strCodeplugFolder = FolderPartOf(path);
   if (!m_codeplug.LoadTables()) {
     AfxMessageBox(kTablesFailedText, MB_ICONSTOP);
-    SetDlgItemText(IDC_STATUS, " - - Issue with Codeplug; unable to read data tables - -");
+    SetDlgItemText(IDC_STATUS, kTablesFailedStatus);
     return;
   }
   char16_t radioName[codeplug::kNameTextSize] = {};
@@ -42,5 +42,5 @@ void CMainDialog::LoadCodeplug(const char* path) {
   int contacts = m_codeplug.GetContactCount();
   int channels = m_codeplug.GetChannelCount();
   SetDlgItemTextW(IDC_STATUS, SummaryText(radioName, radioId, contacts, channels).c_str());
-  AfxMessageBox("Successfully loaded Codeplug!");
+  AfxMessageBox(kLoadedText);
 }

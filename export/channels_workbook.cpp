@@ -5,6 +5,7 @@
 #include "export/name_cell.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
+#include "export/workbooks.h"
 #include "xls/workbook.h"
 
 namespace {
@@ -135,7 +136,9 @@ void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch) {
   s->CellAt(row, 30)->SetText(FormatDecimal(text, ch.GetTailRevertOption()));
 }
 
-// The two channel sheets and the credit sheet, digital rows first as the channel list holds them.
+}  // namespace
+
+// Digital rows first, as the channel list holds them.
 void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
   workbook->CreateSheets(3);
   XlsWorksheet* analog = workbook->SheetAt(0);
@@ -170,8 +173,6 @@ void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
     if (ch != nullptr && !ch->IsDigital()) WriteAnalogRow(analog, ++row, *ch);
   }
 }
-
-}  // namespace
 
 bool CCodeplug::ExportChannels(const char* path) {
   m_exportFailure = {};

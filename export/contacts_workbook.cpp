@@ -4,6 +4,7 @@
 #include "export/name_cell.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
+#include "export/workbooks.h"
 #include "xls/workbook.h"
 
 namespace {
@@ -23,8 +24,11 @@ void WriteContactRow(XlsWorksheet* sheet, int row, const CContactRecord& contact
   sheet->CellAt(row, 4)->SetText(vocabulary::ReceiveToneText(contact.GetTypeByte()));
 }
 
-// The "Contacts" sheet of one header row and a row per contact; false when there is no contact.
-bool FillContactsWorkbook(CRecordList<CContactRecord>& contacts, XlsWorkbook* workbook) {
+}  // namespace
+
+// One header row and a row per contact.
+bool FillContactsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
+  CRecordList<CContactRecord>& contacts = codeplug.Contacts();
   const int count = contacts.GetCount();
   if (count == 0) return false;
   workbook->CreateSheets(1);
@@ -39,12 +43,10 @@ bool FillContactsWorkbook(CRecordList<CContactRecord>& contacts, XlsWorkbook* wo
   return true;
 }
 
-}  // namespace
-
 bool CCodeplug::ExportContacts(const char* path) {
   m_exportFailure = {};
   XlsWorkbook workbook;
-  if (!FillContactsWorkbook(m_contacts, &workbook)) return false;
+  if (!FillContactsWorkbook(*this, &workbook)) return false;
   workbook.SetReplaceRule(m_exportRule);
   const bool saved = workbook.SaveToFile(path);
   m_exportFailure = workbook.LastError();
@@ -53,5 +55,5 @@ bool CCodeplug::ExportContacts(const char* path) {
 
 bool CCodeplug::BuildContactsStream(std::vector<std::uint8_t>* out) {
   XlsWorkbook workbook;
-  return FillContactsWorkbook(m_contacts, &workbook) && workbook.BuildStream(out);
+  return FillContactsWorkbook(*this, &workbook) && workbook.BuildStream(out);
 }

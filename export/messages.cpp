@@ -15,3 +15,12 @@ std::u16string SummaryText(const char16_t* radioName, std::uint32_t radioId, int
   for (const char c : rest) summary.push_back(static_cast<char16_t>(c));
   return summary;
 }
+
+const char* WriteFailureText(bool contactsSaved, bool channelsSaved) {
+  if (!contactsSaved && !channelsSaved) {
+    return "Failed to write the Contacts and the Channels workbooks; nothing was exported.";
+  }
+  if (!contactsSaved) return "Failed to write the Contacts workbook; contacts were not exported.";
+  if (!channelsSaved) return "Failed to write the Channels workbook; channels were not exported.";
+  return nullptr;
+}

@@ -1,5 +1,6 @@
-// The texts that the window and the command line both show about a codeplug: the load failures,
-// the empty contact list and the one-line summary.
+// The texts that the front ends show about a codeplug: the load failures, the empty contact
+// list, the one-line summary, and the window's status line and outcome texts, which the web page
+// shows as well.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,17 @@ inline constexpr char kLoadFailedText[] = "Failed to load Codeplug; the specifie
 inline constexpr char kTablesFailedText[] =
     "Failed to load internal data tables; probable issue with Codeplug file.";
 inline constexpr char kNoContactsText[] = "There are no valid contacts in the Codeplug to export.";
+inline constexpr char kLoadedText[] = "Successfully loaded Codeplug!";
+inline constexpr char kExportedText[] = "All information successfully exported!";
+
+// The status line before any codeplug and after each load failure.
+inline constexpr char kNothingLoadedStatus[] = "(No Codeplug yet loaded.)";
+inline constexpr char kLoadFailedStatus[] = " - - Invalid Codeplug file - -";
+inline constexpr char kTablesFailedStatus[] =
+    " - - Issue with Codeplug; unable to read data tables - -";
+
+// What to say when one or both workbooks could not be written; null when both were.
+const char* WriteFailureText(bool contactsSaved, bool channelsSaved);
 
 // "Radio Name: <name>, ID: <id>, <n> Contacts, <m> Channels." with the name as given.
 std::string SummaryText(const char* radioName, std::uint32_t radioId, int contacts, int channels);

@@ -1,0 +1,29 @@
+#include "os/memory_files.h"
+
+#include <map>
+
+namespace {
+
+std::map<std::string, std::vector<std::uint8_t>>& Files() {
+  static std::map<std::string, std::vector<std::uint8_t>> files;
+  return files;
+}
+
+}  // namespace
+
+std::uint8_t* CreateMemoryFile(const std::string& path, std::size_t size) {
+  std::vector<std::uint8_t>& file = Files()[path];
+  file.assign(size, 0);
+  return file.data();
+}
+
+const std::vector<std::uint8_t>* FindMemoryFile(const std::string& path) {
+  const auto found = Files().find(path);
+  return found == Files().end() ? nullptr : &found->second;
+}
+
+void StoreMemoryFile(const std::string& path, std::vector<std::uint8_t> bytes) {
+  Files()[path] = std::move(bytes);
+}
+
+void RemoveAllMemoryFiles() { Files().clear(); }

@@ -1,0 +1,181 @@
+// The web page's module: the window's open and export commands on files in memory. The page puts
+// a codeplug's bytes and its file name into the module, converts, and takes the outcome as JSON
+// and the workbooks as bytes. The module imports nothing; everything it reports is its own text.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/utf8.h"
+#include "codeplug/codeplug.h"
+#include "codeplug/record_name.h"
+#include "export/messages.h"
+#include "export/output_names.h"
+#include "export/vocabulary.h"
+#include "export/workbooks.h"
+#include "os/memory_files.h"
+#include "web/module/json_text.h"
+#include "web/module/sheet_json.h"
+#include "xls/workbook.h"
+
+#define VARNOK_EXPORT(name) extern "C" __attribute__((export_name(name)))
+
+namespace {
+
+// Where the page's input and the workbooks live on the memory system.
+constexpr char kInputFolder[] = "input/";
+constexpr char kOutputFolder[] = "output/";
+
+// The outcome of a conversion, as the page tells it apart.
+enum class Outcome : std::int32_t {
+  kExported = 0,      // both workbooks are ready
+  kLoadFailed = 1,    // too short, or not a codeplug's signature
+  kTablesFailed = 2,  // the tables could not be decoded
+  kNoContacts = 3,    // loaded, but there is nothing to export
+  kWriteFailed = 4,   // a workbook could not be made
+};
+
+struct Page {
+  CCodeplug codeplug;
+  std::string file_name;                  // UTF-8, as the browser gives it
+  std::vector<std::string> output_names;  // the published workbooks, in order
+  std::string text;                       // the last JSON text asked for
+};
+
+Page& ThePage() {
+  static Page* page = new Page;  // the codeplug image is large: on the heap, never freed
+  return *page;
+}
+
+std::string Utf8Of(const char16_t* text) {
+  std::string out;
+  for (const char16_t* p = text; *p != 0;) AppendUtf8(NextUtf16Char(p), &out);
+  return out;
+}
+
+std::string SummaryOf(CCodeplug& codeplug) {
+  char16_t name[codeplug::kNameTextSize] = {};
+  codeplug.GetRadioWName(name);
+  return Utf8Of(SummaryText(name, codeplug.GetRadioId(), codeplug.GetContactCount(),
+                            codeplug.GetChannelCount())
+                    .c_str());
+}
+
+// The window's open command, then its export command with the proposed names as the paths.
+Outcome Convert(Page& page, std::string* message, std::string* status) {
+  page.output_names.clear();
+  const std::string input = kInputFolder + page.file_name;
+  if (!page.codeplug.LoadFile(input.c_str())) {
+    *message = kLoadFailedText;
+    *status = kLoadFailedStatus;
+    return Outcome::kLoadFailed;
+  }
+  if (!page.codeplug.LoadTables()) {
+    *message = kTablesFailedText;
+    *status = kTablesFailedStatus;
+    return Outcome::kTablesFailed;
+  }
+  *status = SummaryOf(page.codeplug);
+  if (page.codeplug.GetContactCount() < 1) {
+    *message = kNoContactsText;
+    return Outcome::kNoContacts;
+  }
+  const std::string base = BaseNameOf(page.file_name);
+  const std::string contacts = ContactsFileName(base);
+  const std::string channels = ChannelsFileName(base);
+  const bool contactsSaved = page.codeplug.ExportContacts((kOutputFolder + contacts).c_str());
+  const bool channelsSaved = page.codeplug.ExportChannels((kOutputFolder + channels).c_str());
+  if (const char* failure = WriteFailureText(contactsSaved, channelsSaved)) {
+    *message = failure;
+    return Outcome::kWriteFailed;
+  }
+  page.output_names = {contacts, channels};
+  *message = kLoadedText;
+  return Outcome::kExported;
+}
+
+const std::vector<std::uint8_t>* Output(std::int32_t index) {
+  const Page& page = ThePage();
+  if (index < 0 || static_cast<std::size_t>(index) >= page.output_names.size()) return nullptr;
+  return FindMemoryFile(kOutputFolder + page.output_names[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace
+
+// Room for a new input of size bytes (the start of the chosen file), replacing every file of
+// the last conversion; the page copies the bytes there.
+VARNOK_EXPORT("varnok_input") std::uint8_t* VarnokInput(std::uint32_t size) {
+  RemoveAllMemoryFiles();
+  ThePage().output_names.clear();
+  ThePage().file_name.clear();
+  return CreateMemoryFile(kInputFolder + std::string("pending"), size);
+}
+
+// Room for the chosen file's name, size bytes of UTF-8; read by varnok_convert.
+VARNOK_EXPORT("varnok_name") char* VarnokName(std::uint32_t size) {
+  ThePage().file_name.assign(size, '\0');
+  return ThePage().file_name.data();
+}
+
+// Converts the input under its name; the outcome number, and the text of varnok_text becomes
+// {"outcome": n, "message": ..., "status": ..., "files": [...]}, status being the window's status
+// line and files the names of the workbooks ready for varnok_output.
+VARNOK_EXPORT("varnok_convert") std::int32_t VarnokConvert() {
+  Page& page = ThePage();
+  if (const std::vector<std::uint8_t>* pending =
+          FindMemoryFile(kInputFolder + std::string("pending")))
+    StoreMemoryFile(kInputFolder + page.file_name, *pending);
+  std::string message;
+  std::string status;
+  const Outcome outcome = Convert(page, &message, &status);
+  std::string& text = page.text;
+  text = "{\"outcome\":" + std::to_string(static_cast<std::int32_t>(outcome)) + ",\"message\":";
+  AppendJsonString(message, &text);
+  text += ",\"status\":";
+  AppendJsonString(status, &text);
+  text += ",\"files\":[";
+  for (std::size_t i = 0; i < page.output_names.size(); ++i) {
+    if (i > 0) text.push_back(',');
+    AppendJsonString(page.output_names[i], &text);
+  }
+  text += "]}";
+  return static_cast<std::int32_t>(outcome);
+}
+
+// The sheets the workbooks of the loaded codeplug hold (the credit sheet aside), as
+// {"sheets": [{"name": ..., "rows": [...]}, ...]} in varnok_text; empty sheets when none loaded.
+VARNOK_EXPORT("varnok_preview") std::uint32_t VarnokPreview() {
+  Page& page = ThePage();
+  std::string& text = page.text;
+  text = "{\"sheets\":[";
+  if (page.codeplug.IsLoaded()) {
+    XlsWorkbook contacts;
+    if (FillContactsWorkbook(page.codeplug, &contacts)) {
+      AppendSheetJson(vocabulary::kContactsSheet, *contacts.SheetAt(0), &text);
+      text.push_back(',');
+    }
+    XlsWorkbook channels;
+    FillChannelsWorkbook(page.codeplug, &channels);
+    AppendSheetJson(vocabulary::kAnalogSheet, *channels.SheetAt(0), &text);
+    text.push_back(',');
+    AppendSheetJson(vocabulary::kDigitalSheet, *channels.SheetAt(1), &text);
+  }
+  text += "]}";
+  return static_cast<std::uint32_t>(text.size());
+}
+
+// The last JSON text and its size in bytes.
+VARNOK_EXPORT("varnok_text") const char* VarnokText() { return ThePage().text.data(); }
+VARNOK_EXPORT("varnok_text_size") std::uint32_t VarnokTextSize() {
+  return static_cast<std::uint32_t>(ThePage().text.size());
+}
+
+// Workbook index of the last conversion (0 contacts, 1 channels): its bytes and their count;
+// null and 0 when there is none.
+VARNOK_EXPORT("varnok_output") const std::uint8_t* VarnokOutput(std::int32_t index) {
+  const std::vector<std::uint8_t>* file = Output(index);
+  return file != nullptr ? file->data() : nullptr;
+}
+VARNOK_EXPORT("varnok_output_size") std::uint32_t VarnokOutputSize(std::int32_t index) {
+  const std::vector<std::uint8_t>* file = Output(index);
+  return file != nullptr ? static_cast<std::uint32_t>(file->size()) : 0;
+}
