@@ -112,8 +112,22 @@ const clickAll = (page) => async () => {
   for (const link of await page.$$('#downloads a')) await link.click();
 };
 
-function previewTables(page) {
+// The preview's tables; with scrolled set, each is first scrolled to its end until it shows
+// every row (it adds rows as it is scrolled).
+async function previewTables(page, scrolled) {
+  if (scrolled) {
+    await page.evaluate(async () => {
+      for (const region of document.querySelectorAll('#preview .table-scroll')) {
+        for (let before = -1; before !== region.querySelector('tbody').rows.length;) {
+          before = region.querySelector('tbody').rows.length;
+          region.scrollTop = region.scrollHeight;
+          await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        }
+      }
+    });
+  }
   return page.evaluate(() => [...document.querySelectorAll('#preview table')].map((table) => ({
+    title: table.closest('section').querySelector('h3').textContent,
     label: table.parentElement.getAttribute('aria-label'),
     head: [...table.tHead.rows[0].cells].map((c) => c.textContent),
     rows: table.tBodies[0].rows.length,
@@ -140,7 +154,12 @@ for (const origin of origins) {
       assert.ok(shown.links.every((l) => l.href.startsWith('blob:')));
 
       await page.waitForFunction(() => document.querySelectorAll('#preview table').length === 3);
-      const tables = await previewTables(page);
+      // Long sheets show their first rows at once and the rest as they are scrolled.
+      assert.deepEqual((await previewTables(page, false)).map((t) => [t.title, t.rows]), [
+        ['Contacts (1000 rows)', 100], ['Analog Channel (250 rows)', 100],
+        ['Digital Channel (750 rows)', 100],
+      ]);
+      const tables = await previewTables(page, true);
       assert.deepEqual(tables.map((t) => [t.label, t.rows]),
                        [['Contacts', 1000], ['Analog Channel', 250], ['Digital Channel', 750]]);
       assert.deepEqual(tables[0].head, ['No', 'Call Alias', 'Call Type', 'Call ID', 'Receive Tone']);

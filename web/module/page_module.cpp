@@ -14,10 +14,17 @@
 #include "export/workbooks.h"
 #include "os/memory_files.h"
 #include "web/module/json_text.h"
+#include "web/module/page_module.h"
 #include "web/module/sheet_json.h"
 #include "xls/workbook.h"
 
+// The module's exports by name; compiled natively (the benchmark's in-process baseline) they are
+// plain C functions.
+#if defined(__wasm__)
 #define VARNOK_EXPORT(name) extern "C" __attribute__((export_name(name)))
+#else
+#define VARNOK_EXPORT(name) extern "C"
+#endif
 
 namespace {
 

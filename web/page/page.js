@@ -8,6 +8,9 @@
       'Failed to convert the Codeplug: the converter stopped (%s). It has been restarted; ' +
       'choose the file again.';
   const kStartFailed = 'Failed to start the converter (%s).';
+  // Rows a preview table shows at first and adds each time it is scrolled near its end: a full
+  // codeplug has 35,000 cells, which would take the browser longer to lay out than to convert.
+  const kRowsPerStep = 100;
 
   const ui = {
     file: document.getElementById('codeplug-file'),
@@ -112,10 +115,21 @@
       head.append(cell);
     }
     const body = table.createTBody();
-    for (let r = 1; r < sheet.rows.length; ++r) {
-      const row = body.insertRow();
-      for (const text of sheet.rows[r]) row.insertCell().textContent = text;
-    }
+    let shown = 1;
+    const more = () => {
+      const end = Math.min(sheet.rows.length, shown + kRowsPerStep);
+      for (; shown < end; ++shown) {
+        const row = body.insertRow();
+        for (const text of sheet.rows[shown]) row.insertCell().textContent = text;
+      }
+    };
+    more();
+    scroll.addEventListener('scroll', () => {
+      if (shown < sheet.rows.length &&
+          scroll.scrollTop + scroll.clientHeight >= scroll.scrollHeight - scroll.clientHeight) {
+        more();
+      }
+    });
     scroll.append(table);
     section.append(title, scroll);
     return section;
@@ -136,7 +150,6 @@
   }
 
   async function convert(file) {
-    performance.mark('varnok-chosen');
     document.body.dataset.state = 'converting';
     const bytes = new Uint8Array(await file.slice(0, kImageSize).arrayBuffer());
     clearResults();
@@ -164,6 +177,7 @@
   // Files are converted one after the other, in the order they were given.
   function take(file) {
     if (!file) return;
+    performance.mark('varnok-chosen');
     if (exports === null) {
       pending = file;
       return;
