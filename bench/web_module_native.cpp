@@ -19,7 +19,8 @@ namespace {
 bool ConvertOnce(const std::vector<char>& bytes, const std::string& name) {
   std::memcpy(VarnokInput(static_cast<std::uint32_t>(bytes.size())), bytes.data(), bytes.size());
   std::memcpy(VarnokName(static_cast<std::uint32_t>(name.size())), name.data(), name.size());
-  return VarnokConvert() == 0 && VarnokOutputSize(0) > 0 && VarnokOutputSize(1) > 0;
+  return VarnokConvert(static_cast<double>(bytes.size())) == 0 && VarnokOutputSize(0) > 0 &&
+         VarnokOutputSize(1) > 0;
 }
 
 }  // namespace

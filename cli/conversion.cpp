@@ -1,12 +1,14 @@
 #include "cli/conversion.h"
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "base/byte_sink.h"
 #include "base/path_text.h"
-#include "cfb/document_pair.h"
 #include "cli/file_facts.h"
 #include "cli/terminal_text.h"
 #include "codeplug/codeplug.h"
@@ -15,11 +17,12 @@
 #include "export/output_names.h"
 #include "os/console_text.h"
 #include "os/path_facts.h"
+#include "os/publish.h"
 
 namespace {
 
 constexpr char kProgram[] = "VarnokDataExporter";
-constexpr char16_t kWorkbookStream[] = u"Workbook";
+constexpr std::size_t kWorkbookCount = std::size(kWorkbookOutputs);
 
 // The no-contacts message; channels that are there are said not to be exported either, since
 // the channels workbook is only written together with the contacts.
@@ -37,7 +40,7 @@ void Complain(const std::string& subject, const std::string& text) {
 
 bool LoadCodeplug(CCodeplug* codeplug, const std::string& input) {
   if (!codeplug->LoadFile(input.c_str())) {
-    const std::string cause = LoadFailureCause(input);
+    const std::string cause = LoadFailureCause(codeplug->LastLoadFailure());
     Complain(input,
              cause.empty() ? kLoadFailedText : std::string(kLoadFailedText) + " (" + cause + ")");
     return false;
@@ -58,14 +61,22 @@ void PrintSummary(CCodeplug& codeplug, const std::string& input, bool severalInp
   WriteText(stdout, prefix + summary + "\n");
 }
 
+const std::string& PathOf(const OutputPaths& out, std::size_t i) {
+  return out.*kWorkbookOutputs[i].path;
+}
+
 // Refuses outputs that would clash or replace files without --force; prints every reason.
 bool OutputsAllowed(const std::string& input, const OutputPaths& out, bool force) {
-  if (IsSameFile(out.contacts, out.channels)) {
-    Complain(out.contacts, "both workbooks would be written to the same file");
-    return false;
+  for (std::size_t i = 0; i < kWorkbookCount; ++i) {
+    for (std::size_t j = i + 1; j < kWorkbookCount; ++j) {
+      if (!IsSameFile(PathOf(out, i), PathOf(out, j))) continue;
+      Complain(PathOf(out, i), "both workbooks would be written to the same file");
+      return false;
+    }
   }
   bool allowed = true;
-  for (const std::string* path : {&out.contacts, &out.channels}) {
+  for (std::size_t i = 0; i < kWorkbookCount; ++i) {
+    const std::string* path = &PathOf(out, i);
     if (IsSameFile(*path, input)) {
       Complain(*path, "this is the codeplug file itself; it is not replaced");
       allowed = false;
@@ -77,41 +88,48 @@ bool OutputsAllowed(const std::string& input, const OutputPaths& out, bool force
   return allowed;
 }
 
-// The messages for a pair that could not be written: each path with its own reason, or that it
-// was left alone with the other. A lost race for a free name reads as an existing file.
-void ReportPairFailure(const OutputPaths& out, const CfbPairFailure& failure) {
-  const std::string* paths[2] = {&out.contacts, &out.channels};
-  for (int i = 0; i < 2; ++i) {
-    const FileFailure& reason = failure.failures[i];
+// The messages for workbooks that could not be written: each path with its own reason, or that
+// it was left alone with the others. A lost race for a free name reads as an existing file.
+void ReportUnitFailure(const OutputPaths& out, const std::vector<FileFailure>& failures) {
+  const char* together = kWorkbookCount == 2 ? "the two workbooks are written together"
+                                             : "the workbooks are written together";
+  for (std::size_t i = 0; i < kWorkbookCount; ++i) {
+    const std::string& path = PathOf(out, i);
+    const FileFailure& reason = failures[i];
     if (reason.error == FileError::kNone) {
-      Complain(*paths[i], "not written either: the two workbooks are written together");
+      Complain(path, std::string("not written either: ") + together);
     } else if (reason.error == FileError::kExists) {
-      Complain(*paths[i], "already exists; use --force to replace it");
+      Complain(path, "already exists; use --force to replace it");
     } else {
-      Complain(*paths[i], "cannot write the workbook: " + WriteFailureReason(*paths[i], reason));
+      Complain(path, "cannot write the workbook: " + WriteFailureReason(path, reason));
     }
   }
 }
 
-// Builds both workbooks in memory, then writes them as one unit: both or neither.
+// Builds every workbook in memory, then writes them as one unit: all or none.
 bool WriteWorkbooks(CCodeplug& codeplug, const OutputPaths& out, bool force) {
-  std::vector<std::uint8_t> contacts, channels;
-  if (!codeplug.BuildContactsStream(&contacts) || !codeplug.BuildChannelsStream(&channels)) {
-    Complain(out.contacts, "cannot write the workbook: the workbook is too large");
+  ByteSink documents[kWorkbookCount];
+  FileToPublish files[kWorkbookCount];
+  for (std::size_t i = 0; i < kWorkbookCount; ++i) {
+    XlsWorkbook workbook;
+    if (!kWorkbookOutputs[i].workbook.fill(codeplug, &workbook) ||
+        !workbook.SaveToSink(&documents[i])) {
+      // A lack of memory ends the run, as it does wherever else it strikes.
+      if (workbook.LastError().error == FileError::kNoMemory) throw std::bad_alloc();
+      Complain(PathOf(out, i), "cannot write the workbook: the workbook is too large");
+      return false;
+    }
+    files[i] = {PathOf(out, i), documents[i].Bytes()};
+  }
+  std::vector<FileFailure> failures;
+  if (!PublishFiles(files, force ? ReplaceRule::kReplace : ReplaceRule::kNoReplace, &failures)) {
+    ReportUnitFailure(out, failures);
     return false;
   }
-  const CfbDocument first{out.contacts, kWorkbookStream, contacts.data(),
-                          static_cast<std::uint32_t>(contacts.size())};
-  const CfbDocument second{out.channels, kWorkbookStream, channels.data(),
-                           static_cast<std::uint32_t>(channels.size())};
-  CfbPairFailure failure;
-  if (!WriteCfbDocumentPair(first, second, force ? ReplaceRule::kReplace : ReplaceRule::kNoReplace,
-                            &failure)) {
-    ReportPairFailure(out, failure);
-    return false;
+  for (std::size_t i = 0; i < kWorkbookCount; ++i) {
+    WriteText(stdout, std::string(kWorkbookOutputs[i].workbook.label) +
+                          " workbook written: " + PathOf(out, i) + "\n");
   }
-  WriteText(stdout, "Contacts workbook written: " + out.contacts + "\n");
-  WriteText(stdout, "Channels workbook written: " + out.channels + "\n");
   return true;
 }
 
@@ -149,10 +167,14 @@ bool RefuseCollidingOutputs(const CliOptions& options) {
     const OutputPaths a = PlanOutputs(inputs[i], options);
     for (std::size_t j = i + 1; j < inputs.size(); ++j) {
       const OutputPaths b = PlanOutputs(inputs[j], options);
-      for (const std::string* path : {&a.contacts, &a.channels}) {
-        if (!IsSameFile(*path, b.contacts) && !IsSameFile(*path, b.channels)) continue;
+      for (std::size_t k = 0; k < kWorkbookCount; ++k) {
+        const std::string& path = PathOf(a, k);
+        bool clash = false;
+        for (std::size_t m = 0; m < kWorkbookCount && !clash; ++m)
+          clash = IsSameFile(path, PathOf(b, m));
+        if (!clash) continue;
         WriteText(stderr, std::string(kProgram) + ": " + inputs[i] + " and " + inputs[j] +
-                              " would both write " + *path + "\n");
+                              " would both write " + path + "\n");
         refused = true;
       }
     }

@@ -1,12 +1,10 @@
 // The channels workbook: "Analog Channel" and "Digital Channel" sheets and a credit sheet. Digital
 // channels are written first, each kind numbered on its own sheet from 1.
-#include "codeplug/codeplug.h"
 #include "codeplug/record_name.h"
 #include "export/name_cell.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
-#include "export/workbooks.h"
-#include "xls/workbook.h"
+#include "export/workbook_exports.h"
 
 namespace {
 
@@ -139,7 +137,7 @@ void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch) {
 }  // namespace
 
 // Digital rows first, as the channel list holds them.
-void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
+bool FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
   workbook->CreateSheets(3);
   XlsWorksheet* analog = workbook->SheetAt(0);
   XlsWorksheet* digital = workbook->SheetAt(1);
@@ -172,20 +170,15 @@ void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
     const CChannelRecord* ch = channels.GetAt(i);
     if (ch != nullptr && !ch->IsDigital()) WriteAnalogRow(analog, ++row, *ch);
   }
+  return true;
 }
 
-bool CCodeplug::ExportChannels(const char* path) {
-  m_exportFailure = {};
+bool ExportChannels(CCodeplug& codeplug, const char* path, FileFailure* failure, ReplaceRule rule) {
+  if (failure != nullptr) *failure = {};
   XlsWorkbook workbook;
-  FillChannelsWorkbook(*this, &workbook);
-  workbook.SetReplaceRule(m_exportRule);
+  FillChannelsWorkbook(codeplug, &workbook);
+  workbook.SetReplaceRule(rule);
   const bool saved = workbook.SaveToFile(path);
-  m_exportFailure = workbook.LastError();
+  if (failure != nullptr) *failure = workbook.LastError();
   return saved;
-}
-
-bool CCodeplug::BuildChannelsStream(std::vector<std::uint8_t>* out) {
-  XlsWorkbook workbook;
-  FillChannelsWorkbook(*this, &workbook);
-  return workbook.BuildStream(out);
 }

@@ -1,11 +1,9 @@
 // The contacts workbook: one "Contacts" sheet, a header row and one text row per contact.
-#include "codeplug/codeplug.h"
 #include "codeplug/record_name.h"
 #include "export/name_cell.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
-#include "export/workbooks.h"
-#include "xls/workbook.h"
+#include "export/workbook_exports.h"
 
 namespace {
 
@@ -26,7 +24,6 @@ void WriteContactRow(XlsWorksheet* sheet, int row, const CContactRecord& contact
 
 }  // namespace
 
-// One header row and a row per contact.
 bool FillContactsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
   CRecordList<CContactRecord>& contacts = codeplug.Contacts();
   const int count = contacts.GetCount();
@@ -43,17 +40,12 @@ bool FillContactsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
   return true;
 }
 
-bool CCodeplug::ExportContacts(const char* path) {
-  m_exportFailure = {};
+bool ExportContacts(CCodeplug& codeplug, const char* path, FileFailure* failure, ReplaceRule rule) {
+  if (failure != nullptr) *failure = {};
   XlsWorkbook workbook;
-  if (!FillContactsWorkbook(*this, &workbook)) return false;
-  workbook.SetReplaceRule(m_exportRule);
+  if (!FillContactsWorkbook(codeplug, &workbook)) return false;
+  workbook.SetReplaceRule(rule);
   const bool saved = workbook.SaveToFile(path);
-  m_exportFailure = workbook.LastError();
+  if (failure != nullptr) *failure = workbook.LastError();
   return saved;
-}
-
-bool CCodeplug::BuildContactsStream(std::vector<std::uint8_t>* out) {
-  XlsWorkbook workbook;
-  return FillContactsWorkbook(*this, &workbook) && workbook.BuildStream(out);
 }

@@ -26,4 +26,6 @@ void StoreMemoryFile(const std::string& path, std::vector<std::uint8_t> bytes) {
   Files()[path] = std::move(bytes);
 }
 
+void RemoveMemoryFile(const std::string& path) { Files().erase(path); }
+
 void RemoveAllMemoryFiles() { Files().clear(); }

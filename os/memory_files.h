@@ -18,5 +18,8 @@ const std::vector<std::uint8_t>* FindMemoryFile(const std::string& path);
 // Puts bytes at path, replacing any file there.
 void StoreMemoryFile(const std::string& path, std::vector<std::uint8_t> bytes);
 
+// Removes the file at path, if any.
+void RemoveMemoryFile(const std::string& path);
+
 // Removes every file, so that a new run starts from an empty disk.
 void RemoveAllMemoryFiles();

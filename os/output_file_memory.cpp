@@ -1,24 +1,19 @@
-// Output into memory with the disk's rules: a file is built apart from the target and becomes
-// visible at its path only when published, so a build that fails leaves the path as it was.
+// Output into memory with the disk's rules: a file is built apart from its target and becomes
+// visible at its path only when the publishing order (os/publish.cpp) moves it there, so a build
+// that fails leaves every path as it was.
+#include <optional>
 #include <vector>
 
 #include "os/memory_files.h"
 #include "os/output_file.h"
+#include "os/publish.h"
 
 struct OutputFile::Handle {
-  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t> bytes;                 // the staged file
+  std::optional<std::vector<std::uint8_t>> aside;  // the target's old file, kept by KeepAside
+  bool existed = false;    // a file was at the target when the staged file was moved there
+  bool published = false;  // moved into place
 };
-
-namespace {
-
-// What publishing to target under rule would meet; kNone when it may go ahead.
-FileError PublishProblem(const std::string& target, ReplaceRule rule) {
-  if (rule == ReplaceRule::kNoReplace && FindMemoryFile(target) != nullptr)
-    return FileError::kExists;
-  return FileError::kNone;
-}
-
-}  // namespace
 
 // Memory has no signals to catch, no size limit and no standard streams to guard.
 void InstallOutputSafeguards() {}
@@ -33,30 +28,57 @@ FileError OutputFile::Stage(const std::string& target, ReplaceRule rule) {
   target_ = target;
   rule_ = rule;
   if (target.empty()) return FileError::kNotFound;
-  const FileError error = PublishProblem(target, rule);
-  if (error != FileError::kNone) return error;
+  if (rule == ReplaceRule::kNoReplace && FindMemoryFile(target) != nullptr)
+    return FileError::kExists;
   handle_ = new Handle;
   return FileError::kNone;
 }
 
 FileError OutputFile::Write(const std::uint8_t* data, std::size_t size) {
-  if (handle_ == nullptr) return FileError::kOther;
+  if (!IsStaged()) return FileError::kOther;
   handle_->bytes.insert(handle_->bytes.end(), data, data + size);
   return FileError::kNone;
 }
 
 FileError OutputFile::WriteZeros(std::size_t count) {
-  if (handle_ == nullptr) return FileError::kOther;
+  if (!IsStaged()) return FileError::kOther;
   handle_->bytes.resize(handle_->bytes.size() + count, 0);
   return FileError::kNone;
 }
 
+// Nothing to flush: the bytes are complete once written.
+FileError OutputFile::Finish() { return IsStaged() ? FileError::kNone : FileError::kOther; }
+
+void OutputFile::KeepAside() {
+  if (!IsStaged()) return;
+  if (const std::vector<std::uint8_t>* old = FindMemoryFile(target_)) handle_->aside = *old;
+}
+
+FileError OutputFile::MoveIntoPlace() {
+  if (!IsStaged()) return FileError::kOther;
+  handle_->existed = FindMemoryFile(target_) != nullptr;
+  if (rule_ == ReplaceRule::kNoReplace && handle_->existed) return FileError::kExists;
+  StoreMemoryFile(target_, std::move(handle_->bytes));
+  handle_->published = true;
+  return FileError::kNone;
+}
+
+void OutputFile::PutBack() {
+  if (handle_ == nullptr || !handle_->published) return;
+  if (handle_->aside) {
+    StoreMemoryFile(target_, std::move(*handle_->aside));
+    handle_->aside.reset();
+  } else if (!handle_->existed) {
+    RemoveMemoryFile(target_);
+  }
+  handle_->published = false;
+}
+
+void OutputFile::Settle() {}
+
 FileError OutputFile::Publish() {
-  if (handle_ == nullptr) return FileError::kOther;
-  const FileError error = PublishProblem(target_, rule_);
-  if (error == FileError::kNone) StoreMemoryFile(target_, std::move(handle_->bytes));
-  Discard();
-  return error;
+  OutputFile* const files[] = {this};
+  return PublishStaged(files, nullptr);
 }
 
 void OutputFile::Discard() {
@@ -64,29 +86,11 @@ void OutputFile::Discard() {
   handle_ = nullptr;
 }
 
-bool OutputFile::IsStaged() const { return handle_ != nullptr; }
+bool OutputFile::IsStaged() const { return handle_ != nullptr && !handle_->published; }
 
-// Both targets are checked before either changes; storing cannot fail after that.
-FileError PublishBoth(OutputFile& first, OutputFile& second, const OutputFile** failed) {
-  FileError error = FileError::kNone;
-  const OutputFile* culprit = nullptr;
-  if (first.handle_ == nullptr) {
-    error = FileError::kOther;
-    culprit = &first;
-  } else if (second.handle_ == nullptr) {
-    error = FileError::kOther;
-    culprit = &second;
-  } else if ((error = PublishProblem(first.target_, first.rule_)) != FileError::kNone) {
-    culprit = &first;
-  } else if ((error = PublishProblem(second.target_, second.rule_)) != FileError::kNone) {
-    culprit = &second;
-  }
-  if (error != FileError::kNone) {
-    if (failed != nullptr) *failed = culprit;
-    first.Discard();
-    second.Discard();
-    return error;
-  }
-  first.Publish();
-  return second.Publish();
-}
+// Nothing can interrupt a move in memory.
+struct PublishingHold::State {};
+
+PublishingHold::PublishingHold() : state_(new State) {}
+
+PublishingHold::~PublishingHold() { delete state_; }

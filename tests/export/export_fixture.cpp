@@ -29,7 +29,7 @@ ExportResult ExportContactsOf(const rdt::Description& d, const ScratchFolder& fo
   EXPECT_NE(codeplug, nullptr);
   if (codeplug == nullptr) return {};
   const std::string path = folder.Path("contacts.xls");
-  return ReadBack(codeplug->ExportContacts(path.c_str()), path);
+  return ReadBack(ExportContacts(*codeplug, path.c_str()), path);
 }
 
 ExportResult ExportChannelsOfImage(const std::vector<std::uint8_t>& image,
@@ -38,7 +38,7 @@ ExportResult ExportChannelsOfImage(const std::vector<std::uint8_t>& image,
   EXPECT_NE(codeplug, nullptr);
   if (codeplug == nullptr) return {};
   const std::string path = folder.Path("channels.xls");
-  return ReadBack(codeplug->ExportChannels(path.c_str()), path);
+  return ReadBack(ExportChannels(*codeplug, path.c_str()), path);
 }
 
 ExportResult ExportChannelsOf(const rdt::Description& d, const ScratchFolder& folder) {
@@ -53,8 +53,8 @@ ExportedBooks ExportBothOf(const rdt::Description& d, const ScratchFolder& folde
   if (codeplug == nullptr) return books;
   books.contactsPath = folder.Path(stem + "-contacts.xls");
   books.channelsPath = folder.Path(stem + "-channels.xls");
-  books.saved = codeplug->ExportContacts(books.contactsPath.c_str()) &&
-                codeplug->ExportChannels(books.channelsPath.c_str());
+  books.saved = ExportContacts(*codeplug, books.contactsPath.c_str()) &&
+                ExportChannels(*codeplug, books.channelsPath.c_str());
   if (!books.saved) return books;
   books.contacts = DumpWorkbook(books.contactsPath);
   books.channels = DumpWorkbook(books.channelsPath);

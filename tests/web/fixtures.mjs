@@ -93,11 +93,12 @@ function textOut(module) {
 }
 
 // The page's steps: the file's first bytes and its name in, the report and workbooks out.
-export function convert(module, bytes, fileName) {
+// fileSize is the whole file's size (the bytes' count unless given).
+export function convert(module, bytes, fileName, fileSize = bytes.length) {
   copyIn(module, module.varnok_input(bytes.length), bytes);
   const name = new TextEncoder().encode(fileName);
   copyIn(module, module.varnok_name(name.length), name);
-  const outcome = module.varnok_convert();
+  const outcome = module.varnok_convert(fileSize);
   const report = textOut(module);
   report.returned = outcome;
   report.workbooks = {};

@@ -66,6 +66,13 @@ describe('the module', () => {
     assert.ok(native['sample-channels.xls'].equals(report.workbooks['long-channels.xls']));
   });
 
+  test('a file larger than any codeplug is refused as the window refuses it, unread', () => {
+    const report = f.convert(module, readFileSync(f.sampleCodeplug()), 'huge.rdt', 2 ** 32);
+    assert.equal(report.outcome, 1);
+    assert.equal(report.message, kLoadFailed);
+    assert.deepEqual(report.files, []);
+  });
+
   test('the summary and preview show names with their true characters', () => {
     const path = f.makeCodeplug(work.dir, 'names.rdt', f.fullDescription());
     const report = f.convert(module, readFileSync(path), 'names.rdt');

@@ -2,7 +2,7 @@
 // and dropping codeplugs, the summary, the preview, the downloads against the native program's
 // workbooks, refused files, requests and connections, keyboard use, layout and colour scheme.
 import assert from 'node:assert/strict';
-import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
@@ -201,6 +201,10 @@ for (const origin of origins) {
         {name: 'short.rdt', bytes: good.subarray(0, 1000), message: kLoadFailed,
          status: ' - - Invalid Codeplug file - -'},
         {name: 'wrong.rdt', bytes: wrong, message: kLoadFailed, status: ' - - Invalid Codeplug file - -'},
+        // 4 GiB that begin as a good codeplug (a sparse file): only its start is read, and its
+        // size alone refuses it, as in the window.
+        {name: 'huge.rdt', bytes: good, size: 2 ** 32, message: kLoadFailed,
+         status: ' - - Invalid Codeplug file - -'},
         {name: 'nocontacts.rdt', description: 'radio name="Empty" id=7\nchannel name="Only" rx=145.5\n',
          message: kNoContacts, status: 'Radio Name: Empty, ID: 7, 0 Contacts, 1 Channels.'},
       ];
@@ -208,6 +212,7 @@ for (const origin of origins) {
         await choose(page, f.sampleCodeplug());  // workbooks on offer before the refused file
         const path = c.description ? f.makeCodeplug(work.dir, c.name, c.description) : work.path(c.name);
         if (c.bytes) writeFileSync(path, c.bytes);
+        if (c.size) truncateSync(path, c.size);
         const shown = await choose(page, path);
         assert.equal(shown.state, 'refused', c.name);
         assert.equal(shown.message, c.message, c.name);

@@ -11,7 +11,7 @@
 #include "export/messages.h"
 #include "export/output_names.h"
 #include "export/vocabulary.h"
-#include "export/workbooks.h"
+#include "export/workbook_exports.h"
 #include "os/memory_files.h"
 #include "web/module/json_text.h"
 #include "web/module/page_module.h"
@@ -28,8 +28,7 @@
 
 namespace {
 
-// Where the page's input and the workbooks live on the memory system.
-constexpr char kInputFolder[] = "input/";
+// Where the workbooks are published on the memory system.
 constexpr char kOutputFolder[] = "output/";
 
 // The outcome of a conversion, as the page tells it apart.
@@ -43,6 +42,7 @@ enum class Outcome : std::int32_t {
 
 struct Page {
   CCodeplug codeplug;
+  std::vector<std::uint8_t> input;        // the start of the chosen file
   std::string file_name;                  // UTF-8, as the browser gives it
   std::vector<std::string> output_names;  // the published workbooks, in order
   std::string text;                       // the last JSON text asked for
@@ -68,10 +68,9 @@ std::string SummaryOf(CCodeplug& codeplug) {
 }
 
 // The window's open command, then its export command with the proposed names as the paths.
-Outcome Convert(Page& page, std::string* message, std::string* status) {
+Outcome Convert(Page& page, std::uint64_t file_size, std::string* message, std::string* status) {
   page.output_names.clear();
-  const std::string input = kInputFolder + page.file_name;
-  if (!page.codeplug.LoadFile(input.c_str())) {
+  if (!page.codeplug.LoadImage(page.input, file_size)) {
     *message = kLoadFailedText;
     *status = kLoadFailedStatus;
     return Outcome::kLoadFailed;
@@ -89,8 +88,8 @@ Outcome Convert(Page& page, std::string* message, std::string* status) {
   const std::string base = BaseNameOf(page.file_name);
   const std::string contacts = ContactsFileName(base);
   const std::string channels = ChannelsFileName(base);
-  const bool contactsSaved = page.codeplug.ExportContacts((kOutputFolder + contacts).c_str());
-  const bool channelsSaved = page.codeplug.ExportChannels((kOutputFolder + channels).c_str());
+  const bool contactsSaved = ExportContacts(page.codeplug, (kOutputFolder + contacts).c_str());
+  const bool channelsSaved = ExportChannels(page.codeplug, (kOutputFolder + channels).c_str());
   if (const char* failure = WriteFailureText(contactsSaved, channelsSaved)) {
     *message = failure;
     return Outcome::kWriteFailed;
@@ -108,13 +107,15 @@ const std::vector<std::uint8_t>* Output(std::int32_t index) {
 
 }  // namespace
 
-// Room for a new input of size bytes (the start of the chosen file), replacing every file of
+// Room for a new input of size bytes (the start of the chosen file), dropping the workbooks of
 // the last conversion; the page copies the bytes there.
 VARNOK_EXPORT("varnok_input") std::uint8_t* VarnokInput(std::uint32_t size) {
+  Page& page = ThePage();
   RemoveAllMemoryFiles();
-  ThePage().output_names.clear();
-  ThePage().file_name.clear();
-  return CreateMemoryFile(kInputFolder + std::string("pending"), size);
+  page.output_names.clear();
+  page.file_name.clear();
+  page.input.assign(size, 0);
+  return page.input.data();
 }
 
 // Room for the chosen file's name, size bytes of UTF-8; read by varnok_convert.
@@ -123,17 +124,16 @@ VARNOK_EXPORT("varnok_name") char* VarnokName(std::uint32_t size) {
   return ThePage().file_name.data();
 }
 
-// Converts the input under its name; the outcome number, and the text of varnok_text becomes
+// Converts the input, the start of a file of file_size bytes (a number, as JavaScript has it),
+// under its name; the outcome number, and the text of varnok_text becomes
 // {"outcome": n, "message": ..., "status": ..., "files": [...]}, status being the window's status
 // line and files the names of the workbooks ready for varnok_output.
-VARNOK_EXPORT("varnok_convert") std::int32_t VarnokConvert() {
+VARNOK_EXPORT("varnok_convert") std::int32_t VarnokConvert(double file_size) {
   Page& page = ThePage();
-  if (const std::vector<std::uint8_t>* pending =
-          FindMemoryFile(kInputFolder + std::string("pending")))
-    StoreMemoryFile(kInputFolder + page.file_name, *pending);
   std::string message;
   std::string status;
-  const Outcome outcome = Convert(page, &message, &status);
+  const auto size = file_size > 0 ? static_cast<std::uint64_t>(file_size) : 0;
+  const Outcome outcome = Convert(page, size, &message, &status);
   std::string& text = page.text;
   text = "{\"outcome\":" + std::to_string(static_cast<std::int32_t>(outcome)) + ",\"message\":";
   AppendJsonString(message, &text);

@@ -7,7 +7,7 @@
 extern "C" {
 std::uint8_t* VarnokInput(std::uint32_t size);
 char* VarnokName(std::uint32_t size);
-std::int32_t VarnokConvert();
+std::int32_t VarnokConvert(double file_size);
 std::uint32_t VarnokPreview();
 const char* VarnokText();
 std::uint32_t VarnokTextSize();

@@ -55,11 +55,11 @@
   }
 
   // The module's outcome for a file's first bytes: its report and copies of the workbooks.
-  function runModule(bytes, fileName) {
+  function runModule(bytes, fileName, fileSize) {
     copyIn(exports.varnok_input(bytes.length), bytes);
     const name = new TextEncoder().encode(fileName);
     copyIn(exports.varnok_name(name.length), name);
-    exports.varnok_convert();
+    exports.varnok_convert(fileSize);
     const report = textOut();
     report.workbooks = report.files.map((file, i) => {
       const at = exports.varnok_output(i);
@@ -155,7 +155,7 @@
     clearResults();
     let report;
     try {
-      report = runModule(bytes, file.name);
+      report = runModule(bytes, file.name, file.size);
     } catch (error) {
       return moduleFailed(error);
     }
