@@ -2,6 +2,7 @@
 // a codeplug's bytes and its file name into the module, converts, and takes the outcome as JSON
 // and the workbooks as bytes. The module imports nothing; everything it reports is its own text.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,27 @@ enum class Outcome : std::int32_t {
   kWriteFailed = 4,   // a workbook could not be made
 };
 
+// The workbooks the page offers, in the order the window writes them: the proposed file name,
+// what fills the workbook, and the sheets the preview shows (its first ones; null ends them).
+struct PageWorkbook {
+  std::string (*file_name)(const std::string& base);
+  bool (*fill)(CCodeplug& codeplug, XlsWorkbook* workbook);
+  const char* preview[3];
+};
+
+const PageWorkbook kPageWorkbooks[] = {
+    {ContactsFileName, FillContactsWorkbook, {vocabulary::kContactsSheet}},
+    {ChannelsFileName, FillChannelsWorkbook, {vocabulary::kAnalogSheet, vocabulary::kDigitalSheet}},
+};
+
 struct Page {
   CCodeplug codeplug;
-  std::vector<std::uint8_t> input;        // the start of the chosen file
-  std::string file_name;                  // UTF-8, as the browser gives it
-  std::vector<std::string> output_names;  // the published workbooks, in order
-  std::string text;                       // the last JSON text asked for
+  std::vector<std::uint8_t> input;  // the start of the chosen file
+  std::string file_name;            // UTF-8, as the browser gives it
+  // The workbooks of the last conversion, kept for the preview, and their published names.
+  std::vector<std::unique_ptr<XlsWorkbook>> workbooks;
+  std::vector<std::string> output_names;
+  std::string text;  // the last JSON text asked for
 };
 
 Page& ThePage() {
@@ -70,6 +86,7 @@ std::string SummaryOf(CCodeplug& codeplug) {
 // The window's open command, then its export command with the proposed names as the paths.
 Outcome Convert(Page& page, std::uint64_t file_size, std::string* message, std::string* status) {
   page.output_names.clear();
+  page.workbooks.clear();
   if (!page.codeplug.LoadImage(page.input, file_size)) {
     *message = kLoadFailedText;
     *status = kLoadFailedStatus;
@@ -85,16 +102,23 @@ Outcome Convert(Page& page, std::uint64_t file_size, std::string* message, std::
     *message = kNoContactsText;
     return Outcome::kNoContacts;
   }
+  // Each workbook is filled and saved as ExportContacts and ExportChannels do for the window.
   const std::string base = BaseNameOf(page.file_name);
-  const std::string contacts = ContactsFileName(base);
-  const std::string channels = ChannelsFileName(base);
-  const bool contactsSaved = ExportContacts(page.codeplug, (kOutputFolder + contacts).c_str());
-  const bool channelsSaved = ExportChannels(page.codeplug, (kOutputFolder + channels).c_str());
-  if (const char* failure = WriteFailureText(contactsSaved, channelsSaved)) {
+  std::vector<bool> saved;
+  for (const PageWorkbook& kind : kPageWorkbooks) {
+    auto workbook = std::make_unique<XlsWorkbook>();
+    const std::string name = kind.file_name(base);
+    saved.push_back(kind.fill(page.codeplug, workbook.get()) &&
+                    workbook->SaveToFile((kOutputFolder + name).c_str()));
+    page.workbooks.push_back(std::move(workbook));
+    page.output_names.push_back(name);
+  }
+  if (const char* failure = WriteFailureText(saved[0], saved[1])) {
+    page.output_names.clear();
+    RemoveAllMemoryFiles();
     *message = failure;
     return Outcome::kWriteFailed;
   }
-  page.output_names = {contacts, channels};
   *message = kLoadedText;
   return Outcome::kExported;
 }
@@ -112,6 +136,7 @@ const std::vector<std::uint8_t>* Output(std::int32_t index) {
 VARNOK_EXPORT("varnok_input") std::uint8_t* VarnokInput(std::uint32_t size) {
   Page& page = ThePage();
   RemoveAllMemoryFiles();
+  page.workbooks.clear();
   page.output_names.clear();
   page.file_name.clear();
   page.input.assign(size, 0);
@@ -148,23 +173,21 @@ VARNOK_EXPORT("varnok_convert") std::int32_t VarnokConvert(double file_size) {
   return static_cast<std::int32_t>(outcome);
 }
 
-// The sheets the workbooks of the loaded codeplug hold (the credit sheet aside), as
-// {"sheets": [{"name": ..., "rows": [...]}, ...]} in varnok_text; empty sheets when none loaded.
+// The sheets the workbooks of the last conversion hold (the credit sheet aside), as
+// {"sheets": [{"name": ..., "rows": [...]}, ...]} in varnok_text; no sheet when there are no
+// workbooks.
 VARNOK_EXPORT("varnok_preview") std::uint32_t VarnokPreview() {
   Page& page = ThePage();
   std::string& text = page.text;
   text = "{\"sheets\":[";
-  if (page.codeplug.IsLoaded()) {
-    XlsWorkbook contacts;
-    if (FillContactsWorkbook(page.codeplug, &contacts)) {
-      AppendSheetJson(vocabulary::kContactsSheet, *contacts.SheetAt(0), &text);
-      text.push_back(',');
+  bool first = true;
+  for (std::size_t i = 0; i < page.workbooks.size(); ++i) {
+    const char* const* names = kPageWorkbooks[i].preview;
+    for (std::int32_t sheet = 0; sheet < 3 && names[sheet] != nullptr; ++sheet) {
+      if (!first) text.push_back(',');
+      first = false;
+      AppendSheetJson(names[sheet], *page.workbooks[i]->SheetAt(sheet), &text);
     }
-    XlsWorkbook channels;
-    FillChannelsWorkbook(page.codeplug, &channels);
-    AppendSheetJson(vocabulary::kAnalogSheet, *channels.SheetAt(0), &text);
-    text.push_back(',');
-    AppendSheetJson(vocabulary::kDigitalSheet, *channels.SheetAt(1), &text);
   }
   text += "]}";
   return static_cast<std::uint32_t>(text.size());
