@@ -46,8 +46,19 @@ requested package | grep -qx dpkg-dev || fail "./dev package does not ask for dp
 asked=$(requested build fuzz)
 echo "$asked" | grep -qx libclang-rt-14-dev || fail "./dev build fuzz lacks libclang-rt-14-dev"
 if echo "$asked" | grep -qx qt6-base-dev; then fail "./dev build fuzz asks for Qt"; fi
+# The web page: the wasm tool chain and node; no window library, and a browser only for tests.
+for command in web "package web"; do
+  # shellcheck disable=SC2086
+  asked=$(requested $command)
+  for p in clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs; do
+    echo "$asked" | grep -qx "$p" || fail "./dev $command does not ask for $p"
+  done
+  for p in qt6-base-dev chromium; do
+    if echo "$asked" | grep -qx "$p"; then fail "./dev $command asks for $p"; fi
+  done
+done
 asked=$(requested test)
-for p in "${test_only[@]}" qt6-base-dev; do
+for p in "${test_only[@]}" qt6-base-dev chromium wasi-libc; do
   echo "$asked" | grep -qx "$p" || fail "./dev test does not ask for $p"
 done
 echo "ok"

@@ -172,6 +172,9 @@ for (const origin of origins) {
       assert.ok(files['Ραδιο.2015-contacts.xls'].equals(native['Ραδιο.2015-contacts.xls']));
       assert.ok(files['Ραδιο.2015-channels.xls'].equals(native['Ραδιο.2015-channels.xls']));
 
+      // Nothing was stored.
+      assert.deepEqual(await page.evaluate(() => [localStorage.length, sessionStorage.length,
+                                                  document.cookie]), [0, 0, '']);
       // Nothing but the page itself was asked for (data: is the icon and logo inside it).
       const fetched = requests.filter((url) => !url.startsWith('data:') && !url.startsWith('blob:'));
       assert.deepEqual(fetched, [origin.url()]);
@@ -278,7 +281,9 @@ for (const origin of origins) {
     test('keyboard alone chooses a file, reaches every control and downloads', async () => {
       const {page} = await openPage(origin.url());
       await page.keyboard.press('Tab');
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'codeplug-file');
+      assert.deepEqual(await page.evaluate(() => [document.activeElement.id,
+                                                  document.activeElement.labels[0].textContent]),
+                       ['codeplug-file', 'Open Codeplug']);
       const chooser = page.waitForFileChooser();
       await page.keyboard.press('Space');
       await settle(page, async () => (await chooser).accept([f.sampleCodeplug()]));
