@@ -335,6 +335,25 @@ for (const origin of origins) {
       await page.close();
     });
 
+    test('a file that can no longer be read gets the window\'s message', async () => {
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(() => {
+        const compile = WebAssembly.compile;
+        WebAssembly.compile = (bytes) =>
+          new Promise((resolve) => setTimeout(resolve, 500)).then(() => compile(bytes));
+      });
+      await page.goto(origin.url(), {waitUntil: 'domcontentloaded'});
+      const path = work.path('vanishing.rdt');
+      writeFileSync(path, readFileSync(f.sampleCodeplug()));
+      await (await page.$('#codeplug-file')).uploadFile(path);
+      rmSync(path);  // gone before the page reads it
+      await page.waitForFunction(() => document.body.dataset.state === 'refused', {timeout: 10000});
+      assert.equal(await page.$eval('#message', (e) => e.textContent), kLoadFailed);
+      assert.equal(await page.$eval('#status', (e) => e.textContent), ' - - Invalid Codeplug file - -');
+      assert.equal((await page.$$('#downloads a')).length, 0);
+      await page.close();
+    });
+
     test('a failure of the module is reported and a fresh instance takes over', async () => {
       // The first instance is asked for more memory than it can have, as a huge input would.
       const {page} = await openPage(origin.url(), () => {

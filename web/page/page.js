@@ -37,11 +37,17 @@
     return bytes;
   }
 
+  // A new instance of the compiled module; a file given meanwhile is converted once it is there.
   async function freshInstance() {
     exports = null;
     const instance = await WebAssembly.instantiate(compiled, {});
     instance.exports._initialize();
     exports = instance.exports;
+    if (pending !== null) {
+      const file = pending;
+      pending = null;
+      take(file);
+    }
   }
 
   function copyIn(at, bytes) {
@@ -149,13 +155,24 @@
     await freshInstance();
   }
 
+  // The file's first bytes; none when it cannot be read (moved away, say), which the module
+  // then refuses with the window's words for a file that cannot be loaded.
+  async function firstBytes(file) {
+    try {
+      return new Uint8Array(await file.slice(0, kImageSize).arrayBuffer());
+    } catch {
+      return null;
+    }
+  }
+
   async function convert(file) {
     document.body.dataset.state = 'converting';
-    const bytes = new Uint8Array(await file.slice(0, kImageSize).arrayBuffer());
+    const bytes = await firstBytes(file);
     clearResults();
     let report;
     try {
-      report = runModule(bytes, file.name, file.size);
+      report = bytes !== null ? runModule(bytes, file.name, file.size)
+                              : runModule(new Uint8Array(0), file.name, 0);
     } catch (error) {
       return moduleFailed(error);
     }
@@ -182,7 +199,7 @@
       pending = file;
       return;
     }
-    queue = queue.then(() => convert(file));
+    queue = queue.then(() => convert(file)).catch((error) => moduleFailed(error));
   }
 
   ui.file.addEventListener('change', () => take(ui.file.files[0]));
@@ -205,11 +222,6 @@
     compiled = await WebAssembly.compile(moduleBytes());
     await freshInstance();
     document.body.dataset.ready = 'true';
-    if (pending !== null) {
-      const file = pending;
-      pending = null;
-      take(file);
-    }
   })().catch((error) => {
     showMessage(kStartFailed.replace('%s', String(error && error.message || error)), true);
   });
