@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "export/lists_workbook.h"
+
 std::unique_ptr<CCodeplug> LoadImage(const std::vector<std::uint8_t>& image,
                                      const ScratchFolder& folder) {
   const std::string path = folder.Write("codeplug.rdt", image);
@@ -43,6 +45,14 @@ ExportResult ExportChannelsOfImage(const std::vector<std::uint8_t>& image,
 
 ExportResult ExportChannelsOf(const rdt::Description& d, const ScratchFolder& folder) {
   return ExportChannelsOfImage(rdt::BuildImage(d), folder);
+}
+
+ExportResult ExportListsOf(const rdt::Description& d, const ScratchFolder& folder) {
+  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  EXPECT_NE(codeplug, nullptr);
+  if (codeplug == nullptr) return {};
+  const std::string path = folder.Path("lists.xls");
+  return ReadBack(ExportLists(*codeplug, path.c_str(), ReplaceRule::kReplace, nullptr), path);
 }
 
 ExportedBooks ExportBothOf(const rdt::Description& d, const ScratchFolder& folder,
