@@ -7,10 +7,12 @@
 
 #include "base/path_text.h"
 #include "cfb/document_pair.h"
+#include "cli/codeplug_json.h"
 #include "cli/file_facts.h"
 #include "cli/terminal_text.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/record_name.h"
+#include "export/analog_scan_lists.h"
 #include "export/messages.h"
 #include "export/output_names.h"
 #include "os/console_text.h"
@@ -115,6 +117,19 @@ bool WriteWorkbooks(CCodeplug& codeplug, const OutputPaths& out, bool force) {
   return true;
 }
 
+// Says once, after the channels workbook was written without --analog-scan-lists, how many analog
+// channels belong to a scan list that its analog sheet leaves "None", and how to keep that.
+void NoteUnnamedScanLists(CCodeplug& codeplug, const std::string& input) {
+  const int count = AnalogChannelsWithScanList(codeplug);
+  if (count == 0) return;
+  const std::string channels =
+      count == 1 ? "1 analog channel belongs" : std::to_string(count) + " analog channels belong";
+  Complain(input, "note: " + channels +
+                      " to a scan list that the channels workbook does not name (its analog "
+                      "sheet says \"None\"); --analog-scan-lists names it there, and "
+                      "--with-lists writes every scan list with its channels");
+}
+
 }  // namespace
 
 OutputPaths PlanOutputs(const std::string& input, const CliOptions& options) {
@@ -131,6 +146,10 @@ OutputPaths PlanOutputs(const std::string& input, const CliOptions& options) {
 bool ConvertInput(const std::string& input, const CliOptions& options, bool severalInputs) {
   auto codeplug = std::make_unique<CCodeplug>();
   if (!LoadCodeplug(codeplug.get(), input)) return false;
+  if (options.json) {
+    WriteText(stdout, CodeplugJson(*codeplug, input) + "\n");
+    return true;
+  }
   PrintSummary(*codeplug, input, severalInputs);
   if (options.summaryOnly) return true;
   if (codeplug->GetContactCount() < 1) {
@@ -139,7 +158,9 @@ bool ConvertInput(const std::string& input, const CliOptions& options, bool seve
   }
   const OutputPaths out = PlanOutputs(input, options);
   if (!OutputsAllowed(input, out, options.force)) return false;
-  return WriteWorkbooks(*codeplug, out, options.force);
+  if (!WriteWorkbooks(*codeplug, out, options.force)) return false;
+  if (!options.analogScanLists) NoteUnnamedScanLists(*codeplug, input);
+  return true;
 }
 
 bool RefuseCollidingOutputs(const CliOptions& options) {
