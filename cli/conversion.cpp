@@ -17,6 +17,7 @@
 #include "export/output_names.h"
 #include "os/console_text.h"
 #include "os/path_facts.h"
+#include "xls/workbook.h"
 
 namespace {
 
@@ -96,9 +97,14 @@ void ReportPairFailure(const OutputPaths& out, const CfbPairFailure& failure) {
 }
 
 // Builds both workbooks in memory, then writes them as one unit: both or neither.
-bool WriteWorkbooks(CCodeplug& codeplug, const OutputPaths& out, bool force) {
+bool WriteWorkbooks(CCodeplug& codeplug, const OutputPaths& out, const CliOptions& options) {
+  const bool force = options.force;
   std::vector<std::uint8_t> contacts, channels;
-  if (!codeplug.BuildContactsStream(&contacts) || !codeplug.BuildChannelsStream(&channels)) {
+  XlsWorkbook channelsBook;
+  if (options.analogScanLists) FillChannelsWorkbookNamingAnalogScanLists(codeplug, &channelsBook);
+  if (!codeplug.BuildContactsStream(&contacts) ||
+      !(options.analogScanLists ? channelsBook.BuildStream(&channels)
+                                : codeplug.BuildChannelsStream(&channels))) {
     Complain(out.contacts, "cannot write the workbook: the workbook is too large");
     return false;
   }
@@ -158,7 +164,7 @@ bool ConvertInput(const std::string& input, const CliOptions& options, bool seve
   }
   const OutputPaths out = PlanOutputs(input, options);
   if (!OutputsAllowed(input, out, options.force)) return false;
-  if (!WriteWorkbooks(*codeplug, out, options.force)) return false;
+  if (!WriteWorkbooks(*codeplug, out, options)) return false;
   if (!options.analogScanLists) NoteUnnamedScanLists(*codeplug, input);
   return true;
 }

@@ -2,6 +2,7 @@
 // channels are written first, each kind numbered on its own sheet from 1.
 #include "codeplug/codeplug.h"
 #include "codeplug/record_name.h"
+#include "export/analog_scan_lists.h"
 #include "export/name_cell.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
@@ -98,7 +99,9 @@ const char* ToneValueText(unsigned code, char* out) {
   return CChannelRecord::FormatTone(out, code);
 }
 
-void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch) {
+// The analog sheet's "Scan List" names the channel's scan list only when scanLists is given.
+void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch,
+                    CRecordList<CScanListRecord>* scanLists) {
   char text[kCellTextSize];
   const auto rxTone = static_cast<unsigned>(ch.GetRxTone());
   const auto txTone = static_cast<unsigned>(ch.GetTxTone());
@@ -107,7 +110,10 @@ void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch) {
   s->CellAt(row, 2)->SetText(ch.IsTightSquelch() != 0 ? v::kTight : v::kNormal);
   s->CellAt(row, 3)->SetText(ch.IsWideBand() != 0 ? v::kWideBand : v::kNarrowBand);
   s->CellAt(row, 4)->SetText(v::kPersonality);
-  s->CellAt(row, 5)->SetText(v::kNoneReference);
+  if (scanLists != nullptr)
+    WriteReference(s->CellAt(row, 5), *scanLists, ch.GetScanListIndex());
+  else
+    s->CellAt(row, 5)->SetText(v::kNoneReference);
   s->CellAt(row, 6)->SetText(v::FlagText(ch.IsAutoScanStart()));
   s->CellAt(row, 7)->SetText(v::FlagText(ch.IsRxOnly()));
   s->CellAt(row, 8)->SetText(v::FlagText(ch.IsTalkAround()));
@@ -136,7 +142,7 @@ void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch) {
 }
 
 // The two channel sheets and the credit sheet, digital rows first as the channel list holds them.
-void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
+void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook, bool nameAnalogScanLists) {
   workbook->CreateSheets(3);
   XlsWorksheet* analog = workbook->SheetAt(0);
   XlsWorksheet* digital = workbook->SheetAt(1);
@@ -167,7 +173,8 @@ void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
   row = 0;
   for (int i = 0; i < count; ++i) {
     const CChannelRecord* ch = channels.GetAt(i);
-    if (ch != nullptr && !ch->IsDigital()) WriteAnalogRow(analog, ++row, *ch);
+    if (ch != nullptr && !ch->IsDigital())
+      WriteAnalogRow(analog, ++row, *ch, nameAnalogScanLists ? &refs.scanLists : nullptr);
   }
 }
 
@@ -176,7 +183,7 @@ void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
 bool CCodeplug::ExportChannels(const char* path) {
   m_exportFailure = {};
   XlsWorkbook workbook;
-  FillChannelsWorkbook(*this, &workbook);
+  FillChannelsWorkbook(*this, &workbook, false);
   workbook.SetReplaceRule(m_exportRule);
   const bool saved = workbook.SaveToFile(path);
   m_exportFailure = workbook.LastError();
@@ -185,6 +192,11 @@ bool CCodeplug::ExportChannels(const char* path) {
 
 bool CCodeplug::BuildChannelsStream(std::vector<std::uint8_t>* out) {
   XlsWorkbook workbook;
-  FillChannelsWorkbook(*this, &workbook);
+  FillChannelsWorkbook(*this, &workbook, false);
   return workbook.BuildStream(out);
+}
+
+bool FillChannelsWorkbookNamingAnalogScanLists(CCodeplug& codeplug, XlsWorkbook* workbook) {
+  FillChannelsWorkbook(codeplug, workbook, true);
+  return true;
 }
