@@ -3,6 +3,7 @@
 #include "app/main_dialog.h"
 #include "export/messages.h"
 #include "export/output_names.h"
+#include "export/workbook_exports.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -51,7 +52,7 @@ void CMainDialog::OnExportData() {
   // The contacts dialog starts beside the codeplug, the channels dialog where the contacts went.
   if (!AskExportPath(kContactsTitle, m_strCodeplugFolder, ContactsFileName(m_strBaseName), path))
     return;
-  bool contactsSaved = m_codeplug.ExportContacts(path.c_str());
+  bool contactsSaved = ExportContacts(m_codeplug, path.c_str());
   const std::string contactsFolder = FolderPartOf(path);
   if (!AskExportPath(kChannelsTitle, contactsFolder, ChannelsFileName(m_strBaseName), path)) {
     // Cancelling here ends the command, but a contacts workbook that could not be written is
@@ -59,7 +60,7 @@ void CMainDialog::OnExportData() {
     if (!contactsSaved) AfxMessageBox(WriteFailureText(false, true), MB_ICONSTOP);
     return;
   }
-  bool channelsSaved = m_codeplug.ExportChannels(path.c_str());
+  bool channelsSaved = ExportChannels(m_codeplug, path.c_str());
   if (const char* failure = WriteFailureText(contactsSaved, channelsSaved)) {
     AfxMessageBox(failure, MB_ICONSTOP);
     return;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "codeplug/codeplug.h"
+#include "export/workbook_exports.h"
 #include "tools/rdt_builder.h"
 
 extern char** environ;
@@ -82,8 +83,8 @@ void BM_ConversionInProcess(benchmark::State& state) {
   for (auto _ : state) {
     auto codeplug = std::make_unique<CCodeplug>();
     const bool ok = codeplug->LoadFile(input.c_str()) && codeplug->LoadTables() &&
-                    codeplug->ExportContacts(contacts.c_str()) &&
-                    codeplug->ExportChannels(channels.c_str());
+                    ExportContacts(*codeplug, contacts.c_str()) &&
+                    ExportChannels(*codeplug, channels.c_str());
     if (!ok) return state.SkipWithError("the conversion failed");
   }
 }

@@ -1,12 +1,14 @@
 #include "cli/conversion.h"
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "base/byte_sink.h"
 #include "base/path_text.h"
-#include "cfb/document_pair.h"
 #include "cli/codeplug_json.h"
 #include "cli/file_facts.h"
 #include "cli/terminal_text.h"
@@ -17,12 +19,11 @@
 #include "export/output_names.h"
 #include "os/console_text.h"
 #include "os/path_facts.h"
-#include "xls/workbook.h"
+#include "os/publish.h"
 
 namespace {
 
 constexpr char kProgram[] = "VarnokDataExporter";
-constexpr char16_t kWorkbookStream[] = u"Workbook";
 
 // The no-contacts message; channels that are there are said not to be exported either, since
 // the channels workbook is only written together with the contacts.
@@ -40,7 +41,7 @@ void Complain(const std::string& subject, const std::string& text) {
 
 bool LoadCodeplug(CCodeplug* codeplug, const std::string& input) {
   if (!codeplug->LoadFile(input.c_str())) {
-    const std::string cause = LoadFailureCause(input);
+    const std::string cause = LoadFailureCause(codeplug->LastLoadFailure());
     Complain(input,
              cause.empty() ? kLoadFailedText : std::string(kLoadFailedText) + " (" + cause + ")");
     return false;
@@ -61,14 +62,21 @@ void PrintSummary(CCodeplug& codeplug, const std::string& input, bool severalInp
   WriteText(stdout, prefix + summary + "\n");
 }
 
+using Plan = std::vector<PlannedWorkbook>;
+
 // Refuses outputs that would clash or replace files without --force; prints every reason.
-bool OutputsAllowed(const std::string& input, const OutputPaths& out, bool force) {
-  if (IsSameFile(out.contacts, out.channels)) {
-    Complain(out.contacts, "both workbooks would be written to the same file");
-    return false;
+bool OutputsAllowed(const std::string& input, const Plan& out, bool force) {
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    for (std::size_t j = i + 1; j < out.size(); ++j) {
+      if (!IsSameFile(out[i].path, out[j].path)) continue;
+      Complain(out[i].path, std::string(out.size() == 2 ? "both" : "two") +
+                                " workbooks would be written to the same file");
+      return false;
+    }
   }
   bool allowed = true;
-  for (const std::string* path : {&out.contacts, &out.channels}) {
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const std::string* path = &out[i].path;
     if (IsSameFile(*path, input)) {
       Complain(*path, "this is the codeplug file itself; it is not replaced");
       allowed = false;
@@ -80,46 +88,46 @@ bool OutputsAllowed(const std::string& input, const OutputPaths& out, bool force
   return allowed;
 }
 
-// The messages for a pair that could not be written: each path with its own reason, or that it
-// was left alone with the other. A lost race for a free name reads as an existing file.
-void ReportPairFailure(const OutputPaths& out, const CfbPairFailure& failure) {
-  const std::string* paths[2] = {&out.contacts, &out.channels};
-  for (int i = 0; i < 2; ++i) {
-    const FileFailure& reason = failure.failures[i];
+// The messages for workbooks that could not be written: each path with its own reason, or that
+// it was left alone with the others. A lost race for a free name reads as an existing file.
+void ReportUnitFailure(const Plan& out, const std::vector<FileFailure>& failures) {
+  const char* together = out.size() == 2 ? "the two workbooks are written together"
+                                         : "the workbooks are written together";
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const std::string& path = out[i].path;
+    const FileFailure& reason = failures[i];
     if (reason.error == FileError::kNone) {
-      Complain(*paths[i], "not written either: the two workbooks are written together");
+      Complain(path, std::string("not written either: ") + together);
     } else if (reason.error == FileError::kExists) {
-      Complain(*paths[i], "already exists; use --force to replace it");
+      Complain(path, "already exists; use --force to replace it");
     } else {
-      Complain(*paths[i], "cannot write the workbook: " + WriteFailureReason(*paths[i], reason));
+      Complain(path, "cannot write the workbook: " + WriteFailureReason(path, reason));
     }
   }
 }
 
-// Builds both workbooks in memory, then writes them as one unit: both or neither.
-bool WriteWorkbooks(CCodeplug& codeplug, const OutputPaths& out, const CliOptions& options) {
-  const bool force = options.force;
-  std::vector<std::uint8_t> contacts, channels;
-  XlsWorkbook channelsBook;
-  if (options.analogScanLists) FillChannelsWorkbookNamingAnalogScanLists(codeplug, &channelsBook);
-  if (!codeplug.BuildContactsStream(&contacts) ||
-      !(options.analogScanLists ? channelsBook.BuildStream(&channels)
-                                : codeplug.BuildChannelsStream(&channels))) {
-    Complain(out.contacts, "cannot write the workbook: the workbook is too large");
+// Builds every workbook in memory, then writes them as one unit: all or none.
+bool WriteWorkbooks(CCodeplug& codeplug, const Plan& out, bool force) {
+  std::vector<ByteSink> documents(out.size());
+  std::vector<FileToPublish> files(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    XlsWorkbook workbook;
+    if (!out[i].workbook.fill(codeplug, &workbook) || !workbook.SaveToSink(&documents[i])) {
+      // A lack of memory ends the run, as it does wherever else it strikes.
+      if (workbook.LastError().error == FileError::kNoMemory) throw std::bad_alloc();
+      Complain(out[i].path, "cannot write the workbook: the workbook is too large");
+      return false;
+    }
+    files[i] = {out[i].path, documents[i].Bytes()};
+  }
+  std::vector<FileFailure> failures;
+  if (!PublishFiles(files, force ? ReplaceRule::kReplace : ReplaceRule::kNoReplace, &failures)) {
+    ReportUnitFailure(out, failures);
     return false;
   }
-  const CfbDocument first{out.contacts, kWorkbookStream, contacts.data(),
-                          static_cast<std::uint32_t>(contacts.size())};
-  const CfbDocument second{out.channels, kWorkbookStream, channels.data(),
-                           static_cast<std::uint32_t>(channels.size())};
-  CfbPairFailure failure;
-  if (!WriteCfbDocumentPair(first, second, force ? ReplaceRule::kReplace : ReplaceRule::kNoReplace,
-                            &failure)) {
-    ReportPairFailure(out, failure);
-    return false;
-  }
-  WriteText(stdout, "Contacts workbook written: " + out.contacts + "\n");
-  WriteText(stdout, "Channels workbook written: " + out.channels + "\n");
+  for (const PlannedWorkbook& planned : out)
+    WriteText(stdout,
+              std::string(planned.workbook.label) + " workbook written: " + planned.path + "\n");
   return true;
 }
 
@@ -136,17 +144,28 @@ void NoteUnnamedScanLists(CCodeplug& codeplug, const std::string& input) {
                       "--with-lists writes every scan list with its channels");
 }
 
+// The named path, or the proposed name in folder.
+std::string OutputPath(const std::string& named, const std::string& folder,
+                       const std::string& proposed) {
+  return named.empty() ? InFolder(folder, proposed) : named;
+}
+
 }  // namespace
 
-OutputPaths PlanOutputs(const std::string& input, const CliOptions& options) {
+Plan PlanWorkbooks(const std::string& input, const CliOptions& options) {
   const std::string base = BaseNameOf(input);
   const std::string folder = options.outDir.empty() ? FolderPrefix(input) : options.outDir;
-  OutputPaths out;
-  out.contacts = options.contactsPath.empty() ? InFolder(folder, ContactsFileName(base))
-                                              : options.contactsPath;
-  out.channels = options.channelsPath.empty() ? InFolder(folder, ChannelsFileName(base))
-                                              : options.channelsPath;
-  return out;
+  Plan plan = {
+      {{FillContactsWorkbook, "Contacts"},
+       OutputPath(options.contactsPath, folder, ContactsFileName(base))},
+      {{options.analogScanLists ? FillChannelsWorkbookNamingAnalogScanLists : FillChannelsWorkbook,
+        "Channels"},
+       OutputPath(options.channelsPath, folder, ChannelsFileName(base))},
+  };
+  if (options.WritesLists())
+    plan.push_back(
+        {{FillListsWorkbook, "Lists"}, OutputPath(options.listsPath, folder, ListsFileName(base))});
+  return plan;
 }
 
 bool ConvertInput(const std::string& input, const CliOptions& options, bool severalInputs) {
@@ -162,9 +181,9 @@ bool ConvertInput(const std::string& input, const CliOptions& options, bool seve
     Complain(input, NoContactsText(codeplug->GetChannelCount()));
     return false;
   }
-  const OutputPaths out = PlanOutputs(input, options);
+  const Plan out = PlanWorkbooks(input, options);
   if (!OutputsAllowed(input, out, options.force)) return false;
-  if (!WriteWorkbooks(*codeplug, out, options)) return false;
+  if (!WriteWorkbooks(*codeplug, out, options.force)) return false;
   if (!options.analogScanLists) NoteUnnamedScanLists(*codeplug, input);
   return true;
 }
@@ -173,13 +192,16 @@ bool RefuseCollidingOutputs(const CliOptions& options) {
   const std::vector<std::string>& inputs = options.inputs;
   bool refused = false;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    const OutputPaths a = PlanOutputs(inputs[i], options);
+    const Plan a = PlanWorkbooks(inputs[i], options);
     for (std::size_t j = i + 1; j < inputs.size(); ++j) {
-      const OutputPaths b = PlanOutputs(inputs[j], options);
-      for (const std::string* path : {&a.contacts, &a.channels}) {
-        if (!IsSameFile(*path, b.contacts) && !IsSameFile(*path, b.channels)) continue;
+      const Plan b = PlanWorkbooks(inputs[j], options);
+      for (const PlannedWorkbook& planned : a) {
+        const std::string& path = planned.path;
+        bool clash = false;
+        for (std::size_t m = 0; m < b.size() && !clash; ++m) clash = IsSameFile(path, b[m].path);
+        if (!clash) continue;
         WriteText(stderr, std::string(kProgram) + ": " + inputs[i] + " and " + inputs[j] +
-                              " would both write " + *path + "\n");
+                              " would both write " + path + "\n");
         refused = true;
       }
     }

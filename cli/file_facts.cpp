@@ -1,24 +1,27 @@
 #include "cli/file_facts.h"
 
-#include <cstdint>
-
 #include "codeplug/codeplug.h"
-#include "codeplug/signature.h"
-#include "os/input_file.h"
 #include "os/path_facts.h"
 
-std::string LoadFailureCause(const std::string& path) {
-  std::uint8_t head[kCodeplugSignatureSize];
-  const InputFileFacts facts = ReadFileStart(path, head, sizeof head);
-  if (facts.error == FileError::kNotFound) return "the file does not exist";
-  if (facts.error == FileError::kNotRegular) return "it is not a regular file";
-  if (facts.size_known && facts.size < CCodeplug::kImageSize) {
-    return "the file has " + std::to_string(facts.size) + " bytes, a codeplug at least " +
-           std::to_string(CCodeplug::kImageSize);
+std::string LoadFailureCause(const LoadFailure& failure) {
+  switch (failure.error) {
+    case LoadError::kNone:
+      break;
+    case LoadError::kNotFound:
+      return "the file does not exist";
+    case LoadError::kNotRegular:
+      return "it is not a regular file";
+    case LoadError::kTooShort:
+      return "the file has " + std::to_string(failure.size) + " bytes, a codeplug at least " +
+             std::to_string(CCodeplug::kImageSize);
+    case LoadError::kTooLong:
+      return "the file has " + std::to_string(failure.size) + " bytes, a codeplug at most " +
+             std::to_string(CCodeplug::kMaxFileSize);
+    case LoadError::kBadSignature:
+      return "its first 16 bytes are not the codeplug signature";
+    case LoadError::kReadError:
+      return failure.system_text.empty() ? "the file could not be read" : failure.system_text;
   }
-  if (facts.error != FileError::kNone) return facts.system_text;
-  if (facts.bytes_read < sizeof head) return "the file could not be read";
-  if (!HasCodeplugSignature(head)) return "its first 16 bytes are not the codeplug signature";
   return "";
 }
 

@@ -1,9 +1,10 @@
 #include "codeplug/codeplug.h"
 
+#include <cstring>
+
 #include "codeplug/byte_order.h"
 #include "codeplug/record_name.h"
 #include "codeplug/signature.h"
-#include "os/input_file.h"
 
 CCodeplug::CCodeplug() : m_nLoaded(0) {}
 
@@ -18,13 +19,29 @@ void CCodeplug::DeleteAllRecords() {
   m_groupLists.DeleteAll();
 }
 
-bool CCodeplug::LoadFile(const char* path) {
+bool CCodeplug::LoadImage(std::span<const std::uint8_t> bytes) {
+  return LoadImage(bytes, bytes.size());
+}
+
+bool CCodeplug::LoadImage(std::span<const std::uint8_t> bytes, std::uint64_t file_size) {
   m_nLoaded = 0;
-  if (path == nullptr) return false;
-  // Never blocks: a FIFO or device is refused before the first read.
-  const InputFileFacts facts = ReadFileStart(path, m_image, kImageSize);
-  if (facts.error != FileError::kNone || facts.bytes_read != kImageSize) return false;
-  if (!HasCodeplugSignature(m_image)) return false;
+  m_loadFailure = {};
+  if (file_size < kImageSize || bytes.size() < kImageSize) {
+    m_loadFailure.error = LoadError::kTooShort;
+    m_loadFailure.size = file_size < kImageSize ? file_size : bytes.size();
+    return false;
+  }
+  if (file_size > kMaxFileSize) {
+    m_loadFailure.error = LoadError::kTooLong;
+    m_loadFailure.size = file_size;
+    return false;
+  }
+  if (!HasCodeplugSignature(bytes.data())) {
+    m_loadFailure.error = LoadError::kBadSignature;
+    return false;
+  }
+  // LoadFile reads straight into the image.
+  if (bytes.data() != m_image) std::memcpy(m_image, bytes.data(), kImageSize);
   m_nLoaded = 1;
   return true;
 }

@@ -4,18 +4,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "codeplug/channel_record.h"
 #include "codeplug/contact_record.h"
+#include "codeplug/load_failure.h"
 #include "codeplug/named_records.h"
 #include "codeplug/record_list.h"
-#include "os/file_error.h"
-#include "os/output_file.h"
 
 class CCodeplug {
  public:
   static constexpr std::size_t kImageSize = 262709;
+  // Larger inputs are refused unread: no codeplug file comes near this size, and a front end
+  // that holds its input in memory (a web page) should not take in an arbitrary file whole.
+  static constexpr std::uint64_t kMaxFileSize = 64u << 20;
 
   static constexpr std::size_t kRadioIdOffset = 0x22A9;
   static constexpr std::size_t kRadioNameOffset = 0x22D5;
@@ -40,8 +42,15 @@ class CCodeplug {
   CCodeplug(CCodeplug&&) = delete;
   CCodeplug& operator=(CCodeplug&&) = delete;
 
-  // Reads the first kImageSize bytes of a regular file and checks the 16-byte signature.
+  // Takes the first kImageSize bytes of a codeplug file's bytes (the whole file or at least its
+  // first kImageSize bytes with file_size its true size) and checks the 16-byte signature; false
+  // with the reason in LastLoadFailure, and then nothing is loaded.
+  bool LoadImage(std::span<const std::uint8_t> bytes);
+  bool LoadImage(std::span<const std::uint8_t> bytes, std::uint64_t file_size);
+  // Reads the first kImageSize bytes of a regular file, then as LoadImage.
   bool LoadFile(const char* path);
+  // Why the last LoadFile or LoadImage failed; kNone after a success.
+  const LoadFailure& LastLoadFailure() const { return m_loadFailure; }
   // Decodes the six tables of a loaded image, replacing every list; false when not loaded.
   bool LoadTables();
   bool IsLoaded() const;
@@ -53,19 +62,6 @@ class CCodeplug {
   std::uint32_t GetRadioId() const;
   int GetContactCount() const;
   int GetChannelCount() const;
-
-  bool ExportContacts(const char* path);
-  bool ExportChannels(const char* path);
-  // Whether the exports may replace an existing file (kReplace unless set; the command line
-  // passes kNoReplace without --force, so that a file appearing meanwhile is never replaced).
-  void SetExportReplaceRule(ReplaceRule rule) { m_exportRule = rule; }
-  // The "Workbook" streams those exports would store, built in memory without a file; false
-  // when there is nothing to build (no contacts) or the stream cannot be described.
-  bool BuildContactsStream(std::vector<std::uint8_t>* out);
-  bool BuildChannelsStream(std::vector<std::uint8_t>* out);
-  // Why the last export could not write its workbook; kNone after a success, and when there was
-  // nothing to write or the failure was not the file's.
-  const FileFailure& LastExportFailure() const { return m_exportFailure; }
 
   // Read-only position of record i of each table in the image; i is not checked.
   const std::uint8_t* ContactPosition(int i) const;
@@ -94,6 +90,5 @@ class CCodeplug {
   CRecordList<CScanListRecord> m_scanLists;
   CRecordList<CChannelRecord> m_channels;
   CRecordList<CGroupListRecord> m_groupLists;
-  FileFailure m_exportFailure;
-  ReplaceRule m_exportRule = ReplaceRule::kReplace;
+  LoadFailure m_loadFailure;
 };

@@ -1,12 +1,10 @@
 // The channels workbook: "Analog Channel" and "Digital Channel" sheets and a credit sheet. Digital
 // channels are written first, each kind numbered on its own sheet from 1.
-#include "codeplug/codeplug.h"
 #include "codeplug/record_name.h"
-#include "export/analog_scan_lists.h"
 #include "export/name_cell.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
-#include "xls/workbook.h"
+#include "export/workbook_exports.h"
 
 namespace {
 
@@ -142,7 +140,7 @@ void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch,
 }
 
 // The two channel sheets and the credit sheet, digital rows first as the channel list holds them.
-void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook, bool nameAnalogScanLists) {
+void FillChannels(CCodeplug& codeplug, XlsWorkbook* workbook, bool nameAnalogScanLists) {
   workbook->CreateSheets(3);
   XlsWorksheet* analog = workbook->SheetAt(0);
   XlsWorksheet* digital = workbook->SheetAt(1);
@@ -180,23 +178,22 @@ void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook, bool nameA
 
 }  // namespace
 
-bool CCodeplug::ExportChannels(const char* path) {
-  m_exportFailure = {};
-  XlsWorkbook workbook;
-  FillChannelsWorkbook(*this, &workbook, false);
-  workbook.SetReplaceRule(m_exportRule);
-  const bool saved = workbook.SaveToFile(path);
-  m_exportFailure = workbook.LastError();
-  return saved;
-}
-
-bool CCodeplug::BuildChannelsStream(std::vector<std::uint8_t>* out) {
-  XlsWorkbook workbook;
-  FillChannelsWorkbook(*this, &workbook, false);
-  return workbook.BuildStream(out);
+bool FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
+  FillChannels(codeplug, workbook, false);
+  return true;
 }
 
 bool FillChannelsWorkbookNamingAnalogScanLists(CCodeplug& codeplug, XlsWorkbook* workbook) {
-  FillChannelsWorkbook(codeplug, workbook, true);
+  FillChannels(codeplug, workbook, true);
   return true;
+}
+
+bool ExportChannels(CCodeplug& codeplug, const char* path, FileFailure* failure, ReplaceRule rule) {
+  if (failure != nullptr) *failure = {};
+  XlsWorkbook workbook;
+  FillChannelsWorkbook(codeplug, &workbook);
+  workbook.SetReplaceRule(rule);
+  const bool saved = workbook.SaveToFile(path);
+  if (failure != nullptr) *failure = workbook.LastError();
+  return saved;
 }

@@ -1,10 +1,9 @@
 // The contacts workbook: one "Contacts" sheet, a header row and one text row per contact.
-#include "codeplug/codeplug.h"
 #include "codeplug/record_name.h"
 #include "export/name_cell.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
-#include "xls/workbook.h"
+#include "export/workbook_exports.h"
 
 namespace {
 
@@ -23,8 +22,10 @@ void WriteContactRow(XlsWorksheet* sheet, int row, const CContactRecord& contact
   sheet->CellAt(row, 4)->SetText(vocabulary::ReceiveToneText(contact.GetTypeByte()));
 }
 
-// The "Contacts" sheet of one header row and a row per contact; false when there is no contact.
-bool FillContactsWorkbook(CRecordList<CContactRecord>& contacts, XlsWorkbook* workbook) {
+}  // namespace
+
+bool FillContactsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
+  CRecordList<CContactRecord>& contacts = codeplug.Contacts();
   const int count = contacts.GetCount();
   if (count == 0) return false;
   workbook->CreateSheets(1);
@@ -39,19 +40,12 @@ bool FillContactsWorkbook(CRecordList<CContactRecord>& contacts, XlsWorkbook* wo
   return true;
 }
 
-}  // namespace
-
-bool CCodeplug::ExportContacts(const char* path) {
-  m_exportFailure = {};
+bool ExportContacts(CCodeplug& codeplug, const char* path, FileFailure* failure, ReplaceRule rule) {
+  if (failure != nullptr) *failure = {};
   XlsWorkbook workbook;
-  if (!FillContactsWorkbook(m_contacts, &workbook)) return false;
-  workbook.SetReplaceRule(m_exportRule);
+  if (!FillContactsWorkbook(codeplug, &workbook)) return false;
+  workbook.SetReplaceRule(rule);
   const bool saved = workbook.SaveToFile(path);
-  m_exportFailure = workbook.LastError();
+  if (failure != nullptr) *failure = workbook.LastError();
   return saved;
-}
-
-bool CCodeplug::BuildContactsStream(std::vector<std::uint8_t>* out) {
-  XlsWorkbook workbook;
-  return FillContactsWorkbook(m_contacts, &workbook) && workbook.BuildStream(out);
 }

@@ -1,6 +1,4 @@
 // The lists workbook: zones, scan lists and receive group lists, each with its members by name.
-#include "export/lists_workbook.h"
-
 #include <string>
 
 #include "codeplug/codeplug.h"
@@ -8,7 +6,7 @@
 #include "export/name_cell.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
-#include "xls/workbook.h"
+#include "export/workbook_exports.h"
 
 namespace {
 
@@ -127,24 +125,20 @@ void WriteGroupLists(XlsWorksheet* sheet, CCodeplug& codeplug) {
 
 }  // namespace
 
-void FillListsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
+bool FillListsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
   workbook->CreateSheets(3);
   WriteZones(workbook->SheetAt(0), codeplug);
   WriteScanLists(workbook->SheetAt(1), codeplug);
   WriteGroupLists(workbook->SheetAt(2), codeplug);
+  return true;
 }
 
-bool ExportLists(CCodeplug& codeplug, const char* path, ReplaceRule rule, FileFailure* failure) {
+bool ExportLists(CCodeplug& codeplug, const char* path, FileFailure* failure, ReplaceRule rule) {
+  if (failure != nullptr) *failure = {};
   XlsWorkbook workbook;
   FillListsWorkbook(codeplug, &workbook);
   workbook.SetReplaceRule(rule);
   const bool saved = workbook.SaveToFile(path);
   if (failure != nullptr) *failure = workbook.LastError();
   return saved;
-}
-
-bool BuildListsStream(CCodeplug& codeplug, std::vector<std::uint8_t>* out) {
-  XlsWorkbook workbook;
-  FillListsWorkbook(codeplug, &workbook);
-  return workbook.BuildStream(out);
 }

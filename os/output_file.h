@@ -35,15 +35,26 @@ class OutputFile {
   // Appends bytes (or zeros) to the staged file.
   FileError Write(const std::uint8_t* data, std::size_t size);
   FileError WriteZeros(std::size_t count);
-  // Flushes the staged file and moves it to the target under the rule given to Stage.
+  // Finishes the staged file and moves it to the target under the rule given to Stage (the
+  // publishing order of os/publish.h for one file); on failure the staged file is removed.
   FileError Publish();
-  // Removes the staged file, if any; the target is untouched.
+  // Removes the staged file, if any, and the hidden name of a replaced file; a published target
+  // is untouched.
   void Discard();
 
-  // Publishes first and then second as one unit: if either cannot be published, neither target
-  // changes (a first target already replaced is put back) and both staged files are removed.
-  // On failure *failed is the one that failed (its SystemText says why).
-  friend FileError PublishBoth(OutputFile& first, OutputFile& second, const OutputFile** failed);
+  // The primitives of the publishing order (os/publish.cpp), one implementation per system.
+  // Gives the staged file its final permissions and flushes it to disk.
+  FileError Finish();
+  // Gives the file now at the target, if any, a hidden second name, so that PutBack can restore
+  // it; without hard links (FAT) nothing is kept and PutBack can only remove the new file.
+  void KeepAside();
+  // Moves the finished file to the target under the rule; it is then no longer staged.
+  FileError MoveIntoPlace();
+  // After MoveIntoPlace: the target as it was before, its old file or nothing.
+  void PutBack();
+  // After MoveIntoPlace: makes the move survive a crash (flushes the target's folder where the
+  // system needs that). Best effort: the move has happened.
+  void Settle();
 
   bool IsStaged() const;
   const std::string& Target() const { return target_; }
@@ -55,13 +66,22 @@ class OutputFile {
 
  private:
   struct Handle;  // the system's own state of the staged file
-  // The two halves of Publish: the final mode and the flush, then the move to the target.
-  FileError Finish();
-  FileError MoveToTarget();
   Handle* handle_ = nullptr;
   std::string target_;
   std::string system_text_;
   ReplaceRule rule_ = ReplaceRule::kReplace;
 };
 
-FileError PublishBoth(OutputFile& first, OutputFile& second, const OutputFile** failed);
+// Holds back interruptions (signals, console events) while files are moved into place, so that
+// a unit is never left half changed; they arrive when the hold ends.
+class PublishingHold {
+ public:
+  PublishingHold();
+  ~PublishingHold();
+  PublishingHold(const PublishingHold&) = delete;
+  PublishingHold& operator=(const PublishingHold&) = delete;
+
+ private:
+  struct State;  // the system's own record of what is held
+  State* state_;
+};

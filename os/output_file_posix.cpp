@@ -11,6 +11,7 @@
 
 #include "base/path_text.h"
 #include "os/output_file.h"
+#include "os/publish.h"
 #include "os/system_error.h"
 
 namespace {
@@ -21,6 +22,11 @@ struct StagedState {
   std::string temp_path;   // its name beside the target; empty while it has none (O_TMPFILE)
   int slot = -1;           // its entry among the names removed on a signal
   bool replacing = false;  // a regular file stood at the target when the file was finished
+  std::string aside_path;  // the hidden second name of that file while it is replaced
+  int aside_slot = -1;
+  bool published = false;  // moved into place; dev and ino name the file published
+  dev_t dev = 0;
+  ino_t ino = 0;
 };
 
 // The names of staged files, kept where a signal handler can reach them without allocating.
@@ -265,8 +271,8 @@ FileError NameStagedFile(StagedState* handle, const std::string& target, std::st
 }
 
 // Moves the flushed staged file to the target under rule.
-FileError MoveIntoPlace(StagedState* handle, const std::string& target, ReplaceRule rule,
-                        std::string* system_text) {
+FileError MoveToTarget(StagedState* handle, const std::string& target, ReplaceRule rule,
+                       std::string* system_text) {
   if (rule == ReplaceRule::kNoReplace && handle->temp_path.empty()) {
     // An unnamed file gets the target's name directly; the link call never replaces.
     if (LinkUnnamed(handle->fd, target) != 0) return Fail(system_text, errno);
@@ -293,24 +299,6 @@ void FlushFolder(const std::string& folder) {
   ::close(dir);
 }
 
-// Holds back the interrupting signals while files are moved into place, so that a pair of
-// targets is never left half changed; the signals arrive when the scope ends.
-class SignalHold {
- public:
-  SignalHold() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, sig);
-    ::sigprocmask(SIG_BLOCK, &set, &old_);
-  }
-  ~SignalHold() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
-  SignalHold(const SignalHold&) = delete;
-  SignalHold& operator=(const SignalHold&) = delete;
-
- private:
-  sigset_t old_;
-};
-
 // Removes the staged names, then ends the program as the signal asks.
 void OnInterrupt(int sig) {
   RemoveStagedNames();
@@ -319,7 +307,7 @@ void OnInterrupt(int sig) {
 }
 
 // A hidden second name for the regular file at target, which keeps it while it is replaced.
-bool KeepAside(const std::string& target, std::string* aside, int* slot) {
+bool KeepAsideName(const std::string& target, std::string* aside, int* slot) {
   for (int attempt = 0; attempt < 16; ++attempt) {
     const std::string path = FolderOf(target) + "/" + RandomTempName();
     *slot = RememberStagedName(path.c_str());
@@ -337,6 +325,23 @@ bool KeepAside(const std::string& target, std::string* aside, int* slot) {
 }  // namespace
 
 struct OutputFile::Handle : StagedState {};
+
+// The interrupting signals are blocked while files are moved into place.
+struct PublishingHold::State {
+  sigset_t old;
+};
+
+PublishingHold::PublishingHold() : state_(new State) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, sig);
+  ::sigprocmask(SIG_BLOCK, &set, &state_->old);
+}
+
+PublishingHold::~PublishingHold() {
+  ::sigprocmask(SIG_SETMASK, &state_->old, nullptr);
+  delete state_;
+}
 
 void InstallOutputSafeguards() {
   // A closed standard stream would hand its number to the next file opened, a staged workbook
@@ -396,81 +401,50 @@ FileError OutputFile::WriteZeros(std::size_t count) {
 }
 
 FileError OutputFile::Finish() {
-  if (handle_ == nullptr || handle_->fd < 0) return FileError::kOther;
+  if (!IsStaged()) return FileError::kOther;
   FileError error = TakeFinalMode(handle_, target_, rule_, &system_text_);
   if (error == FileError::kNone && ::fsync(handle_->fd) != 0) error = Fail(&system_text_, errno);
   return error;
 }
 
-FileError OutputFile::MoveToTarget() {
-  const FileError error = MoveIntoPlace(handle_, target_, rule_, &system_text_);
+void OutputFile::KeepAside() {
+  if (!IsStaged() || !handle_->replacing) return;
+  KeepAsideName(target_, &handle_->aside_path, &handle_->aside_slot);
+}
+
+FileError OutputFile::MoveIntoPlace() {
+  if (!IsStaged()) return FileError::kOther;
+  struct stat st;
+  if (::fstat(handle_->fd, &st) != 0) return Fail(&system_text_, errno);
+  const FileError error = MoveToTarget(handle_, target_, rule_, &system_text_);
   if (error != FileError::kNone) return error;
   ::close(handle_->fd);
-  delete handle_;
-  handle_ = nullptr;
+  handle_->fd = -1;
+  handle_->published = true;
+  handle_->dev = st.st_dev;
+  handle_->ino = st.st_ino;
   return FileError::kNone;
 }
+
+void OutputFile::PutBack() {
+  if (handle_ == nullptr || !handle_->published) return;
+  if (!handle_->aside_path.empty()) {
+    if (::rename(handle_->aside_path.c_str(), target_.c_str()) == 0) handle_->aside_path.clear();
+  } else {
+    // Nothing was there: the new file goes, if it is still the one published.
+    struct stat now;
+    if (::lstat(target_.c_str(), &now) == 0 && now.st_ino == handle_->ino &&
+        now.st_dev == handle_->dev)
+      ::unlink(target_.c_str());
+  }
+  handle_->published = false;
+}
+
+void OutputFile::Settle() { FlushFolder(FolderOf(target_)); }
 
 FileError OutputFile::Publish() {
-  SignalHold hold;
-  FileError error = Finish();
-  if (error == FileError::kNone) error = MoveToTarget();
-  if (error != FileError::kNone) {
-    Discard();
-    return error;
-  }
-  FlushFolder(FolderOf(target_));
-  return FileError::kNone;
-}
-
-FileError PublishBoth(OutputFile& first, OutputFile& second, const OutputFile** failed) {
-  SignalHold hold;
-  auto fail = [&](const OutputFile& which, FileError error) {
-    if (failed != nullptr) *failed = &which;
-    first.Discard();
-    second.Discard();
-    return error;
-  };
-  FileError error = first.Finish();
-  if (error != FileError::kNone) return fail(first, error);
-  error = second.Finish();
-  if (error != FileError::kNone) return fail(second, error);
-  // The first target's old file keeps a hidden name until the second is in place; where the
-  // file system has no hard links it cannot, and the pair is published without that net.
-  std::string aside;
-  int aside_slot = -1;
-  if (first.handle_->replacing) KeepAside(first.target_, &aside, &aside_slot);
-  struct stat published;
-  ::fstat(first.handle_->fd, &published);
-  error = first.MoveToTarget();
-  if (error == FileError::kNone) {
-    error = second.MoveToTarget();
-    if (error == FileError::kNone) {
-      if (!aside.empty()) ::unlink(aside.c_str());
-      ForgetStagedName(aside_slot);
-      // The folders are flushed only now, so that the two moves follow each other closely; one
-      // flush covers both where the targets share a folder.
-      const std::string first_folder = FolderOf(first.target_);
-      const std::string second_folder = FolderOf(second.target_);
-      FlushFolder(first_folder);
-      if (second_folder != first_folder) FlushFolder(second_folder);
-      return FileError::kNone;
-    }
-    // Put the first target back as it was: its old file, or nothing.
-    struct stat now;
-    if (!aside.empty()) {
-      if (::rename(aside.c_str(), first.target_.c_str()) == 0) aside.clear();
-    } else if (::lstat(first.target_.c_str(), &now) == 0 && now.st_ino == published.st_ino &&
-               now.st_dev == published.st_dev) {
-      ::unlink(first.target_.c_str());
-    }
-    error = fail(second, error);
-  } else {
-    error = fail(first, error);
-  }
-  if (!aside.empty()) ::unlink(aside.c_str());
-  ForgetStagedName(aside_slot);
-  return error;
+  OutputFile* const files[] = {this};
+  return PublishStaged(files, nullptr);
 }
 
 void OutputFile::Discard() {
@@ -478,8 +452,10 @@ void OutputFile::Discard() {
   if (handle_->fd >= 0) ::close(handle_->fd);
   if (!handle_->temp_path.empty()) ::unlink(handle_->temp_path.c_str());
   ForgetStagedName(handle_->slot);
+  if (!handle_->aside_path.empty()) ::unlink(handle_->aside_path.c_str());
+  ForgetStagedName(handle_->aside_slot);
   delete handle_;
   handle_ = nullptr;
 }
 
-bool OutputFile::IsStaged() const { return handle_ != nullptr; }
+bool OutputFile::IsStaged() const { return handle_ != nullptr && !handle_->published; }

@@ -7,20 +7,25 @@
 #include <vector>
 
 #include "os/output_file.h"
+#include "os/publish.h"
 #include "os/system_error.h"
 #include "os/wide_path_win32.h"
 
 struct OutputFile::Handle {
-  HANDLE file = INVALID_HANDLE_VALUE;
+  HANDLE file = INVALID_HANDLE_VALUE;  // the staged file, open until it is published or discarded
   std::wstring temp_path;
   std::wstring target_path;
+  bool existed = false;     // something stood at the target when the file was finished
+  std::wstring aside_path;  // the hidden second name of that file while it is replaced
+  bool published = false;   // moved into place
 };
 
 namespace {
 
 // The staged files of this process, so that Ctrl+C, Ctrl+Break or closing the console removes
-// them before the process ends; the lock also keeps a publish and an interruption apart.
-std::mutex staged_lock;
+// them before the process ends; the lock also keeps a publish and an interruption apart (it is
+// held across a whole unit's moves, and by each move).
+std::recursive_mutex staged_lock;
 std::vector<HANDLE> staged_files;
 bool interrupted = false;
 
@@ -32,7 +37,7 @@ bool MarkDeleted(HANDLE file) {
 }
 
 BOOL WINAPI OnConsoleControl(DWORD) {
-  std::lock_guard<std::mutex> hold(staged_lock);
+  std::lock_guard<std::recursive_mutex> hold(staged_lock);
   interrupted = true;
   for (HANDLE file : staged_files) MarkDeleted(file);
   return FALSE;  // then the default action: the process ends
@@ -108,14 +113,13 @@ FileError FolderProblem(const std::wstring& target, std::string* system_text) {
   return FileError::kNone;
 }
 
-// Flushes the staged file and moves it to the target: MOVEFILE_REPLACE_EXISTING only under
-// kReplace, so that without it nothing that appeared at the target meanwhile is replaced.
-FileError MoveIntoPlace(HANDLE file, const std::wstring& temp_path, const std::wstring& target_path,
-                        ReplaceRule rule, std::string* system_text) {
-  if (!FlushFileBuffers(file)) return Fail(system_text, GetLastError());
+// Moves the flushed staged file to the target: MOVEFILE_REPLACE_EXISTING only under kReplace,
+// so that without it nothing that appeared at the target meanwhile is replaced.
+FileError MoveToTarget(const std::wstring& temp_path, const std::wstring& target_path,
+                       ReplaceRule rule, std::string* system_text) {
   DWORD flags = MOVEFILE_WRITE_THROUGH;
   if (rule == ReplaceRule::kReplace) flags |= MOVEFILE_REPLACE_EXISTING;
-  std::lock_guard<std::mutex> hold(staged_lock);
+  std::lock_guard<std::recursive_mutex> hold(staged_lock);
   if (interrupted) return FileError::kInterrupted;
   if (MoveFileExW(temp_path.c_str(), target_path.c_str(), flags)) return FileError::kNone;
   const DWORD system_error = GetLastError();
@@ -167,7 +171,7 @@ FileError OutputFile::Stage(const std::string& target, ReplaceRule rule) {
       if (system_error == ERROR_FILE_EXISTS) continue;
       return Fail(&system_text_, system_error);
     }
-    std::lock_guard<std::mutex> hold(staged_lock);
+    std::lock_guard<std::recursive_mutex> hold(staged_lock);
     if (interrupted) {
       MarkDeleted(file);
       CloseHandle(file);
@@ -205,74 +209,82 @@ FileError OutputFile::WriteZeros(std::size_t count) {
   return FileError::kNone;
 }
 
-FileError OutputFile::Publish() {
-  if (handle_ == nullptr) return FileError::kOther;
+FileError OutputFile::Finish() {
+  if (!IsStaged()) return FileError::kOther;
+  if (!FlushFileBuffers(handle_->file)) return Fail(&system_text_, GetLastError());
+  handle_->existed = GetFileAttributesW(handle_->target_path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  return FileError::kNone;
+}
+
+void OutputFile::KeepAside() {
+  if (!IsStaged() || !handle_->existed) return;
+  const std::wstring candidate = SystemFolderOf(handle_->target_path) + L"\\" + RandomTempName();
+  if (CreateHardLinkW(candidate.c_str(), handle_->target_path.c_str(), nullptr))
+    handle_->aside_path = candidate;
+}
+
+FileError OutputFile::MoveIntoPlace() {
+  if (!IsStaged()) return FileError::kOther;
   const FileError error =
-      MoveIntoPlace(handle_->file, handle_->temp_path, handle_->target_path, rule_, &system_text_);
-  if (error != FileError::kNone) {
-    Discard();
-    return error;
-  }
+      MoveToTarget(handle_->temp_path, handle_->target_path, rule_, &system_text_);
+  if (error != FileError::kNone) return error;
   {
-    std::lock_guard<std::mutex> hold(staged_lock);
+    std::lock_guard<std::recursive_mutex> hold(staged_lock);
     Unregister(handle_->file);
   }
   CloseHandle(handle_->file);
-  delete handle_;
-  handle_ = nullptr;
+  handle_->file = INVALID_HANDLE_VALUE;
+  handle_->published = true;
   return FileError::kNone;
+}
+
+void OutputFile::PutBack() {
+  if (handle_ == nullptr || !handle_->published) return;
+  const std::wstring& target = handle_->target_path;
+  if (!handle_->aside_path.empty()) {
+    if (MoveFileExW(handle_->aside_path.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))
+      handle_->aside_path.clear();
+  } else if (!handle_->existed) {
+    DeleteFileW(target.c_str());
+  }
+  handle_->published = false;
+}
+
+// MOVEFILE_WRITE_THROUGH has made the move durable already.
+void OutputFile::Settle() {}
+
+FileError OutputFile::Publish() {
+  OutputFile* const files[] = {this};
+  return PublishStaged(files, nullptr);
 }
 
 void OutputFile::Discard() {
   if (handle_ == nullptr) return;
-  {
-    std::lock_guard<std::mutex> hold(staged_lock);
-    Unregister(handle_->file);
+  if (handle_->file != INVALID_HANDLE_VALUE) {
+    {
+      std::lock_guard<std::recursive_mutex> hold(staged_lock);
+      Unregister(handle_->file);
+    }
+    const bool marked = MarkDeleted(handle_->file);
+    CloseHandle(handle_->file);
+    if (!marked) DeleteFileW(handle_->temp_path.c_str());
   }
-  const bool marked = MarkDeleted(handle_->file);
-  CloseHandle(handle_->file);
-  if (!marked) DeleteFileW(handle_->temp_path.c_str());
+  if (!handle_->aside_path.empty()) DeleteFileW(handle_->aside_path.c_str());
   delete handle_;
   handle_ = nullptr;
 }
 
-bool OutputFile::IsStaged() const { return handle_ != nullptr; }
+bool OutputFile::IsStaged() const { return handle_ != nullptr && !handle_->published; }
 
 // The console handler that removes staged files is installed with the first staged file, and
 // Windows has neither a file size signal nor closed standard handles that a file could take.
 void InstallOutputSafeguards() {}
 
-FileError PublishBoth(OutputFile& first, OutputFile& second, const OutputFile** failed) {
-  auto fail = [&](const OutputFile& which, FileError error) {
-    if (failed != nullptr) *failed = &which;
-    first.Discard();
-    second.Discard();
-    return error;
-  };
-  if (first.handle_ == nullptr) return fail(first, FileError::kOther);
-  if (second.handle_ == nullptr) return fail(second, FileError::kOther);
-  // The first target's old file keeps a hidden second name until the second file is in place;
-  // without hard links (FAT) the pair is published without that net.
-  const std::wstring target = first.handle_->target_path;
-  std::wstring aside;
-  const bool existed = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
-  if (existed) {
-    const std::wstring candidate = SystemFolderOf(target) + L"\\" + RandomTempName();
-    if (CreateHardLinkW(candidate.c_str(), target.c_str(), nullptr)) aside = candidate;
-  }
-  FileError error = first.Publish();
-  if (error != FileError::kNone) {
-    if (!aside.empty()) DeleteFileW(aside.c_str());
-    return fail(first, error);
-  }
-  error = second.Publish();
-  if (error != FileError::kNone) {
-    // Put the first target back as it was: its old file, or nothing.
-    if (!aside.empty() && !MoveFileExW(aside.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))
-      DeleteFileW(aside.c_str());
-    if (!existed) DeleteFileW(target.c_str());
-    return fail(second, error);
-  }
-  if (!aside.empty()) DeleteFileW(aside.c_str());
-  return FileError::kNone;
-}
+// Console events wait until a unit's moves are done: the handler takes the same lock.
+struct PublishingHold::State {
+  std::lock_guard<std::recursive_mutex> hold{staged_lock};
+};
+
+PublishingHold::PublishingHold() : state_(new State) {}
+
+PublishingHold::~PublishingHold() { delete state_; }

@@ -1,29 +1,28 @@
 #include "xls/workbook.h"
 
-#include <cstdlib>
 #include <limits>
 
+#include "cfb/compound_document.h"
+#include "os/publish.h"
 #include "xls/text_registrar.h"
 
 namespace {
 
-constexpr char kStreamName[] = "Workbook";
+constexpr char16_t kStreamName[] = u"Workbook";
 constexpr std::size_t kDefaultFonts = 1;
 constexpr std::size_t kDefaultCellFormats = 21;
 constexpr std::size_t kDefaultStyles = 6;
 
-// The save buffer, zero-filled: calloc hands out fresh pages already zero.
-struct FreeBuffer {
-  void operator()(std::uint8_t* p) const { std::free(p); }
-};
-using SaveBuffer = std::unique_ptr<std::uint8_t, FreeBuffer>;
+FileError DocumentError(CfbError error) {
+  return error == CfbError::kNoMemory ? FileError::kNoMemory : FileError::kTooLarge;
+}
 
 }  // namespace
 
 XlsWorkbook::XlsWorkbook() = default;
 
-// Closing finishes nothing that a save left undone: a completed save is already on disk.
-XlsWorkbook::~XlsWorkbook() { Close(); }
+// A completed save is already on disk or in its sink: nothing is left to finish.
+XlsWorkbook::~XlsWorkbook() = default;
 
 void XlsWorkbook::CreateSheets(std::int32_t count) {
   globals_ = XlsGlobalsRecords();
@@ -51,12 +50,35 @@ XlsWorksheet* XlsWorkbook::AddSheet() {
   return sheets_.back().get();
 }
 
+bool XlsWorkbook::SaveToSink(ByteSink* sink) {
+  last_error_ = {};
+  if (sink == nullptr || sheets_.empty()) return false;
+  std::uint32_t total = 0;
+  if (!PrepareStream(&total)) {
+    last_error_.error = FileError::kTooLarge;
+    return false;
+  }
+  // The records are written straight into the document's stream, which is zero-filled.
+  std::uint8_t* stream = nullptr;
+  const CfbError error = AppendCfbDocument(sink, kStreamName, total, &stream);
+  if (error != CfbError::kNone) {
+    last_error_.error = DocumentError(error);
+    return false;
+  }
+  WriteRecords(stream);
+  return true;
+}
+
 bool XlsWorkbook::SaveToFile(const char* path) {
+  last_error_ = {};
   if (path == nullptr || sheets_.empty()) return false;
-  if (IsOpen()) Close();
-  if (!Create(path)) return false;
-  if (CreateStream(kStreamName) != 1) return false;
-  return Save();
+  ByteSink document;
+  if (!SaveToSink(&document)) return false;
+  const FileToPublish file{path, document.Bytes()};
+  std::vector<FileFailure> failures;
+  if (PublishFiles({&file, 1}, rule_, &failures)) return true;
+  last_error_ = failures[0];
+  return false;
 }
 
 bool XlsWorkbook::BuildStream(std::vector<std::uint8_t>* out) {
@@ -65,21 +87,6 @@ bool XlsWorkbook::BuildStream(std::vector<std::uint8_t>* out) {
   out->assign(total, 0);
   WriteRecords(out->data());
   return true;
-}
-
-bool XlsWorkbook::Save() {
-  if (!IsOpen()) return false;
-  std::uint32_t total = 0;
-  // Without a buffer nothing is written: closing the document drops its temporary file and the
-  // path keeps what it had.
-  SaveBuffer buffer;
-  if (PrepareStream(&total)) buffer.reset(static_cast<std::uint8_t*>(std::calloc(total, 1)));
-  if (buffer == nullptr) {
-    Close();
-    return false;
-  }
-  WriteRecords(buffer.get());
-  return WriteStream(kStreamName, buffer.get(), total) == 1;
 }
 
 bool XlsWorkbook::PrepareStream(std::uint32_t* total_size) {

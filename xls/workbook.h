@@ -1,20 +1,20 @@
 // An in-memory Excel 97-2003 workbook: named sheets of cells, saved as the BIFF8 "Workbook"
-// stream of a compound document.
+// stream of a compound document, into memory (SaveToSink) or to a file (SaveToFile).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "cfb/compound_file.h"
+#include "base/byte_sink.h"
+#include "os/file_error.h"
+#include "os/output_file.h"
 #include "xls/globals_records.h"
 #include "xls/sheet_names.h"
 #include "xls/sheet_records.h"
 #include "xls/worksheet.h"
 
-// Built on the compound document it saves into; that document is its own business, so the base
-// is private and only the save reaches it.
-class XlsWorkbook : private XlsCompoundFile {
+class XlsWorkbook {
  public:
   XlsWorkbook();
   ~XlsWorkbook();
@@ -27,24 +27,30 @@ class XlsWorkbook : private XlsCompoundFile {
   // Appends one empty sheet named "Sheet<n>" with the first n from count + 1 not yet taken.
   XlsWorksheet* AddSheet();
 
-  // Writes the workbook to path, replacing any file there only once the new one is complete.
-  // False when the document cannot be made or written, when the workbook has no sheet, or when
-  // memory for the stream cannot be had; the path is then left as it was.
+  // Appends the workbook file (the compound document holding the "Workbook" stream) to sink.
+  // False when the workbook has no sheet, the stream cannot be described (kTooLarge) or memory
+  // cannot be had (kNoMemory); the sink is then as it was.
+  bool SaveToSink(ByteSink* sink);
+
+  // Writes the workbook to path, replacing any file there only once the new one is complete
+  // (SaveToSink, then os/publish.h for one file). False when the document cannot be made or
+  // written, or when the workbook has no sheet; the path is then left as it was.
   bool SaveToFile(const char* path);
 
-  // The "Workbook" stream that SaveToFile would store, built the same way, without a file.
+  // The "Workbook" stream alone, built the same way, without a document around it.
   bool BuildStream(std::vector<std::uint8_t>* out);
 
-  // Why the last SaveToFile could not write the file (the compound document's reason).
-  using XlsCompoundFile::LastError;
+  // Why the last SaveToSink or SaveToFile failed: the file's reason (with the system's words),
+  // or kTooLarge / kNoMemory for a document that cannot be made; kNone after a success and
+  // after a save refused for an empty workbook.
+  const FileFailure& LastError() const { return last_error_; }
   // Whether SaveToFile may replace a file at its path (kReplace unless set).
-  using XlsCompoundFile::SetReplaceRule;
+  void SetReplaceRule(ReplaceRule rule) { rule_ = rule; }
 
   XlsWorkbook(const XlsWorkbook&) = delete;
   XlsWorkbook& operator=(const XlsWorkbook&) = delete;
 
  private:
-  bool Save();
   // Runs the build and position passes; false when the stream would not fit in 32 bits.
   bool PrepareStream(std::uint32_t* total_size);
   void BuildRecords();
@@ -57,4 +63,6 @@ class XlsWorkbook : private XlsCompoundFile {
   std::vector<XlsSheetRecords> sheet_records_;
   std::vector<std::unique_ptr<XlsWorksheet>> sheets_;
   std::uint64_t stream_size_ = 0;  // set by ComputeSheetPositions
+  ReplaceRule rule_ = ReplaceRule::kReplace;
+  FileFailure last_error_;
 };

@@ -188,11 +188,66 @@ TEST_F(MoreOutputs, ListsWorkbookBesideTheOthersOrWhereNamed) {
   EXPECT_EQ(FilesIn(work_.Path("out")),
             (Args{"club-channels.xls", "club-contacts.xls", "club-lists.xls"}));
 
-  run = Run({"--lists", "zones.xls", "--contacts=c.xls", "club.rdt"});
+  run = Run({"--lists", "zones.xls", "--contacts=c.xls", "--channels", "ch.xls", "club.rdt"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Contains(run.out, "Lists workbook written: zones.xls\n")) << run.out;
   EXPECT_EQ(Book("zones.xls").SheetNames(), kListsSheets);
   EXPECT_EQ(Book("c.xls").SheetNames(), Args{"Contacts"});
+}
+
+// The three workbooks of a codeplug are one unit: all of them are written, or none changes.
+TEST_F(MoreOutputs, ThreeWorkbooksAreOneUnit) {
+  struct Case {
+    const char* what;
+    bool force;
+    bool listsIsFolder;  // the lists target is a folder: its publish fails after the others
+    int status;
+    std::string err;  // a part of standard error
+    bool replaced;    // the three targets hold new workbooks
+  };
+  const Case cases[] = {
+      {"an existing lists workbook without --force", false, false, 1,
+       "club-lists.xls: already exists; use --force to replace it", false},
+      {"an existing lists workbook with --force", true, false, 0, "", true},
+      {"the third publish fails", true, true, 1, "club-lists.xls: cannot write the workbook",
+       false},
+  };
+  Codeplug("club.rdt");
+  for (const Case& c : cases) {
+    for (const std::string& name : FilesIn(work_.Path()))
+      if (name != "club.rdt") std::filesystem::remove_all(work_.Path(name));
+    if (c.force) {
+      work_.WriteText("club-contacts.xls", "old contacts");
+      work_.WriteText("club-channels.xls", "old channels");
+    }
+    if (c.listsIsFolder)
+      std::filesystem::create_directory(work_.Path("club-lists.xls"));
+    else
+      work_.WriteText("club-lists.xls", "old lists");
+    Args args = {"--with-lists", "--analog-scan-lists", "club.rdt"};
+    if (c.force) args.insert(args.begin(), "--force");
+    const ProgramRun run = Run(args);
+    EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+    EXPECT_TRUE(Contains(run.err, c.err)) << c.what << ": " << run.err;
+    if (c.replaced) {
+      EXPECT_EQ(Book("club-contacts.xls").SheetNames(), Args{"Contacts"});
+      EXPECT_EQ(Book("club-channels.xls").SheetNames(), kChannelsSheets);
+      EXPECT_EQ(Book("club-lists.xls").SheetNames(), kListsSheets);
+      continue;
+    }
+    EXPECT_EQ(ReadFileText(work_.Path("club-contacts.xls")), c.force ? "old contacts" : "")
+        << c.what;
+    EXPECT_EQ(ReadFileText(work_.Path("club-channels.xls")), c.force ? "old channels" : "")
+        << c.what;
+    EXPECT_EQ(FileExists(work_.Path("club-contacts.xls")), c.force) << c.what;
+    if (!c.listsIsFolder) {
+      EXPECT_EQ(ReadFileText(work_.Path("club-lists.xls")), "old lists") << c.what;
+    }
+    const Args left =
+        c.force ? Args{"club-channels.xls", "club-contacts.xls", "club-lists.xls", "club.rdt"}
+                : Args{"club-lists.xls", "club.rdt"};
+    EXPECT_EQ(FilesIn(work_.Path()), left) << c.what << ": no staged file is left";
+  }
 }
 
 TEST_F(MoreOutputs, UsageErrors) {

@@ -418,7 +418,7 @@ TEST(ChannelsWorkbook, AFailedSaveIsFalseAndWritesNothing) {
   auto codeplug = LoadImage(rdt::BuildImage(d), folder);
   ASSERT_NE(codeplug, nullptr);
   const std::string path = folder.Path("no-such-folder/channels.xls");
-  EXPECT_FALSE(codeplug->ExportChannels(path.c_str()));
+  EXPECT_FALSE(ExportChannels(*codeplug, path.c_str()));
   EXPECT_FALSE(FileExists(path));
 }
 

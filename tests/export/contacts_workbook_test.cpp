@@ -97,11 +97,11 @@ TEST(ContactsWorkbook, NoContactsIsFalseAndLeavesAnExistingFileAlone) {
   ASSERT_EQ(codeplug->GetContactCount(), 0);
 
   const std::string fresh = folder.Path("fresh.xls");
-  EXPECT_FALSE(codeplug->ExportContacts(fresh.c_str()));
+  EXPECT_FALSE(ExportContacts(*codeplug, fresh.c_str()));
   EXPECT_FALSE(FileExists(fresh));
 
   const std::string kept = folder.WriteText("kept.xls", "the user's own file");
-  EXPECT_FALSE(codeplug->ExportContacts(kept.c_str()));
+  EXPECT_FALSE(ExportContacts(*codeplug, kept.c_str()));
   EXPECT_EQ(ReadFileText(kept), "the user's own file");
 }
 
@@ -112,7 +112,7 @@ TEST(ContactsWorkbook, AFailedSaveIsFalse) {
   auto codeplug = LoadImage(rdt::BuildImage(d), folder);
   ASSERT_NE(codeplug, nullptr);
   const std::string path = folder.Path("missing-folder/contacts.xls");
-  EXPECT_FALSE(codeplug->ExportContacts(path.c_str()));
+  EXPECT_FALSE(ExportContacts(*codeplug, path.c_str()));
   EXPECT_FALSE(FileExists(path));
 }
 

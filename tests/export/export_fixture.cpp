@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "export/lists_workbook.h"
-
 std::unique_ptr<CCodeplug> LoadImage(const std::vector<std::uint8_t>& image,
                                      const ScratchFolder& folder) {
   const std::string path = folder.Write("codeplug.rdt", image);
@@ -31,7 +29,7 @@ ExportResult ExportContactsOf(const rdt::Description& d, const ScratchFolder& fo
   EXPECT_NE(codeplug, nullptr);
   if (codeplug == nullptr) return {};
   const std::string path = folder.Path("contacts.xls");
-  return ReadBack(codeplug->ExportContacts(path.c_str()), path);
+  return ReadBack(ExportContacts(*codeplug, path.c_str()), path);
 }
 
 ExportResult ExportChannelsOfImage(const std::vector<std::uint8_t>& image,
@@ -40,7 +38,7 @@ ExportResult ExportChannelsOfImage(const std::vector<std::uint8_t>& image,
   EXPECT_NE(codeplug, nullptr);
   if (codeplug == nullptr) return {};
   const std::string path = folder.Path("channels.xls");
-  return ReadBack(codeplug->ExportChannels(path.c_str()), path);
+  return ReadBack(ExportChannels(*codeplug, path.c_str()), path);
 }
 
 ExportResult ExportChannelsOf(const rdt::Description& d, const ScratchFolder& folder) {
@@ -52,7 +50,7 @@ ExportResult ExportListsOf(const rdt::Description& d, const ScratchFolder& folde
   EXPECT_NE(codeplug, nullptr);
   if (codeplug == nullptr) return {};
   const std::string path = folder.Path("lists.xls");
-  return ReadBack(ExportLists(*codeplug, path.c_str(), ReplaceRule::kReplace, nullptr), path);
+  return ReadBack(ExportLists(*codeplug, path.c_str()), path);
 }
 
 ExportedBooks ExportBothOf(const rdt::Description& d, const ScratchFolder& folder,
@@ -63,8 +61,8 @@ ExportedBooks ExportBothOf(const rdt::Description& d, const ScratchFolder& folde
   if (codeplug == nullptr) return books;
   books.contactsPath = folder.Path(stem + "-contacts.xls");
   books.channelsPath = folder.Path(stem + "-channels.xls");
-  books.saved = codeplug->ExportContacts(books.contactsPath.c_str()) &&
-                codeplug->ExportChannels(books.channelsPath.c_str());
+  books.saved = ExportContacts(*codeplug, books.contactsPath.c_str()) &&
+                ExportChannels(*codeplug, books.channelsPath.c_str());
   if (!books.saved) return books;
   books.contacts = DumpWorkbook(books.contactsPath);
   books.channels = DumpWorkbook(books.channelsPath);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codeplug/codeplug.h"
+#include "export/workbook_exports.h"
 #include "tests/export/dumped_workbook.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/rdt_builder.h"

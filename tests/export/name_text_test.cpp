@@ -146,8 +146,8 @@ TEST(NameText, Latin1CodeplugWorkbooksAreUnchangedByteForByte) {
   ASSERT_NE(codeplug, nullptr);
   const std::string contacts = folder.Path("contacts.xls");
   const std::string channels = folder.Path("channels.xls");
-  ASSERT_TRUE(codeplug->ExportContacts(contacts.c_str()));
-  ASSERT_TRUE(codeplug->ExportChannels(channels.c_str()));
+  ASSERT_TRUE(ExportContacts(*codeplug, contacts.c_str()));
+  ASSERT_TRUE(ExportChannels(*codeplug, channels.c_str()));
   const std::vector<std::uint8_t> expectedContacts = FileBytes(dir + "/latin1-contacts.xls");
   const std::vector<std::uint8_t> expectedChannels = FileBytes(dir + "/latin1-channels.xls");
   ASSERT_FALSE(expectedContacts.empty());

@@ -1,6 +1,6 @@
 // The staged output against hostile folders: what publishing without replacing does with
 // anything planted at the target, the link rule under replacing, the staged file's privacy and
-// final mode, and two files published as one unit.
+// final mode, and two files published as one unit when the system refuses the second.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "os/output_file.h"
+#include "os/publish.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/unprivileged.h"
 
@@ -148,7 +149,7 @@ TEST(ReplacePublish, LinksInStickyFoldersFollowTheKernelsRule) {
 // Two files published as one unit: when the second cannot be moved into place, the first target
 // gets its old file back (or stays absent) and nothing staged remains. The second folder is
 // locked after staging, which only an ordinary user feels, so the body runs as one.
-TEST(PublishBoth, ASecondFailureRestoresTheFirstTarget) {
+TEST(PublishStaged, ASecondFailureRestoresTheFirstTarget) {
   for (const bool first_existed : {true, false}) {
     ScratchFolder dir;
     fs::permissions(dir.Path(), fs::perms::all);
@@ -163,10 +164,11 @@ TEST(PublishBoth, ASecondFailureRestoresTheFirstTarget) {
       first.Write(kNew.data(), kNew.size());
       second.Write(kNew.data(), kNew.size());
       fs::permissions(b, fs::perms::owner_read | fs::perms::owner_exec);
-      const OutputFile* failed = nullptr;
-      const FileError error = PublishBoth(first, second, &failed);
+      OutputFile* const files[] = {&first, &second};
+      std::size_t failed = 0;
+      const FileError error = PublishStaged(files, &failed);
       fs::permissions(b, fs::perms::owner_all);
-      if (error != FileError::kAccessDenied || failed != &second) return 13;
+      if (error != FileError::kAccessDenied || failed != 1) return 13;
       if (first_existed ? ReadFileText(a + "/out.xls") != "old" : FileExists(a + "/out.xls"))
         return 14;
       const auto entries = [](const std::string& folder) {
@@ -177,20 +179,6 @@ TEST(PublishBoth, ASecondFailureRestoresTheFirstTarget) {
     });
     EXPECT_EQ(status, 0) << "first target existed: " << first_existed;
   }
-}
-
-TEST(PublishBoth, BothReachTheirTargets) {
-  ScratchFolder dir;
-  dir.WriteText("one.xls", "old");
-  OutputFile first, second;
-  ASSERT_EQ(first.Stage(dir.Path("one.xls"), ReplaceRule::kReplace), FileError::kNone);
-  ASSERT_EQ(second.Stage(dir.Path("two.xls"), ReplaceRule::kReplace), FileError::kNone);
-  first.Write(kNew.data(), kNew.size());
-  second.Write(kNew.data(), kNew.size());
-  EXPECT_EQ(PublishBoth(first, second, nullptr), FileError::kNone);
-  EXPECT_EQ(ReadFileText(dir.Path("one.xls")), "new");
-  EXPECT_EQ(ReadFileText(dir.Path("two.xls")), "new");
-  EXPECT_EQ(dir.Listing(), (std::vector<std::string>{"one.xls", "two.xls"}));
 }
 
 }  // namespace

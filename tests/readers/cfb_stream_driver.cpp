@@ -1,4 +1,4 @@
-// Writes raw streams through XlsCompoundFile for independent readers to check:
+// Writes raw streams as compound documents for independent readers to check:
 //   cfb_stream_driver FOLDER SIZE...
 // gives FOLDER/stream-SIZE.cfb (the document) and FOLDER/stream-SIZE.bin (its stream's bytes).
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cfb/compound_file.h"
+#include "cfb/compound_document.h"
 
 namespace {
 
@@ -24,17 +24,19 @@ std::vector<std::uint8_t> Pattern(std::uint32_t size) {
   return bytes;
 }
 
+bool WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  return static_cast<bool>(out);
+}
+
 bool WriteCase(const std::string& folder, std::uint32_t size) {
   const std::string base = folder + "/stream-" + std::to_string(size);
   const std::vector<std::uint8_t> bytes = Pattern(size);
-  XlsCompoundFile doc;
-  if (!doc.Create((base + ".cfb").c_str()) || doc.CreateStream("Workbook") != 1 ||
-      doc.WriteStream("Workbook", bytes.data(), size) != 1 || !doc.Close()) {
-    return false;
-  }
-  std::ofstream out(base + ".bin", std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
-  return static_cast<bool>(out);
+  ByteSink document;
+  if (AppendCfbDocument(&document, u"Workbook", bytes) != CfbError::kNone) return false;
+  return WriteFile(base + ".cfb", document.Data(), document.Size()) &&
+         WriteFile(base + ".bin", bytes.data(), size);
 }
 
 }  // namespace

@@ -1,23 +1,24 @@
-// Structure of the documents XlsCompoundFile writes, checked by an independent reader.
+// Structure of the compound documents built in memory, checked by an independent reader, and
+// what a document cannot hold.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "cfb/compound_file.h"
+#include "cfb/compound_document.h"
 #include "tests/cfb/cfb_reader.h"
 #include "tests/cfb/pattern_bytes.h"
-#include "tests/support/scratch_folder.h"
 
 namespace {
 
-// Writes bytes as the "Workbook" stream of a new document at path.
-bool WriteWorkbookFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  XlsCompoundFile doc;
-  return doc.Create(path.c_str()) && doc.CreateStream("Workbook") == 1 &&
-         doc.WriteStream("Workbook", bytes.data(), static_cast<std::uint32_t>(bytes.size())) == 1 &&
-         doc.Close();
+using Bytes = std::vector<std::uint8_t>;
+
+// The document holding bytes as its "Workbook" stream.
+Bytes WorkbookDocument(const Bytes& bytes) {
+  ByteSink sink;
+  EXPECT_EQ(AppendCfbDocument(&sink, u"Workbook", bytes), CfbError::kNone);
+  return Bytes(sink.Data(), sink.Data() + sink.Size());
 }
 
 std::string Defects(const CfbTestDocument& doc) {
@@ -37,12 +38,10 @@ class LayoutBySize : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(LayoutBySize, IsValidAndHoldsExactlyTheBytes) {
   const std::uint32_t size = GetParam().size;
-  ScratchFolder folder;
-  const std::string path = folder.Path("book.xls");
   const std::vector<std::uint8_t> bytes = PatternBytes(size, size);
-  ASSERT_TRUE(WriteWorkbookFile(path, bytes));
-
-  const std::vector<std::uint8_t> file = ReadWholeFile(path);
+  const std::vector<std::uint8_t> file = WorkbookDocument(bytes);
+  // Whole sectors, nothing beyond the last.
+  EXPECT_EQ(file.size() % 512, 0u);
   const CfbTestDocument doc = ReadCfbForTest(file);
   ASSERT_TRUE(doc.defects.empty()) << Defects(doc);
 
@@ -130,10 +129,7 @@ class ReaderSeesDamage : public testing::TestWithParam<Mutation> {};
 
 TEST_P(ReaderSeesDamage, Reported) {
   const Mutation& m = GetParam();
-  ScratchFolder folder;
-  const std::string path = folder.Path("book.xls");
-  ASSERT_TRUE(WriteWorkbookFile(path, PatternBytes(m.size, 7)));
-  std::vector<std::uint8_t> file = ReadWholeFile(path);
+  std::vector<std::uint8_t> file = WorkbookDocument(PatternBytes(m.size, 7));
   ASSERT_TRUE(ReadCfbForTest(file).defects.empty());
   ASSERT_LT(m.offset, file.size());
   file[m.offset] = m.value;
@@ -151,5 +147,66 @@ INSTANTIATE_TEST_SUITE_P(Damage, ReaderSeesDamage,
                          [](const testing::TestParamInfo<Mutation>& info) {
                            return std::string(info.param.label);
                          });
+
+TEST(CompoundDocument, StreamNames) {
+  struct Case {
+    std::u16string name;
+    CfbError expected;
+  };
+  const Case cases[] = {
+      {u"Workbook", CfbError::kNone},
+      {u"W\u00f6rkbook", CfbError::kNone},
+      {std::u16string(31, u'n'), CfbError::kNone},
+      {std::u16string(32, u'n'), CfbError::kBadName},
+      {u"", CfbError::kBadName},
+      {u"a/b", CfbError::kBadName},
+      {u"a\\b", CfbError::kBadName},
+      {u"a:b", CfbError::kBadName},
+      {u"a!b", CfbError::kBadName},
+  };
+  const Bytes bytes = PatternBytes(20, 14);
+  for (const Case& c : cases) {
+    ByteSink sink;
+    ASSERT_EQ(AppendCfbDocument(&sink, c.name, bytes), c.expected) << c.name.size() << " units";
+    if (c.expected != CfbError::kNone) {
+      EXPECT_EQ(sink.Size(), 0u) << "a refused document left bytes";
+      continue;
+    }
+    const CfbTestDocument read = ReadCfbForTest(Bytes(sink.Data(), sink.Data() + sink.Size()));
+    EXPECT_TRUE(read.defects.empty());
+    ASSERT_EQ(read.streams.count(c.name), 1u);
+    EXPECT_EQ(read.streams.at(c.name), bytes);
+  }
+}
+
+// A stream beyond what a version 3 document describes is refused before any memory is taken,
+// and a sink that already holds a document keeps it whole.
+TEST(CompoundDocument, TooLargeLeavesTheSinkAsItWas) {
+  ByteSink sink;
+  ASSERT_EQ(AppendCfbDocument(&sink, u"Workbook", PatternBytes(100, 1)), CfbError::kNone);
+  const Bytes before(sink.Data(), sink.Data() + sink.Size());
+  std::uint8_t* stream = nullptr;
+  EXPECT_EQ(AppendCfbDocument(&sink, u"Workbook", 0x80000001u, &stream), CfbError::kTooLarge);
+  EXPECT_EQ(stream, nullptr);
+  EXPECT_EQ(Bytes(sink.Data(), sink.Data() + sink.Size()), before);
+}
+
+// Documents appended one after another each start on their own, with the stream zero-filled
+// until the caller writes it.
+TEST(CompoundDocument, AppendedDocumentsFollowEachOther) {
+  ByteSink sink;
+  ASSERT_EQ(AppendCfbDocument(&sink, u"Workbook", PatternBytes(5000, 2)), CfbError::kNone);
+  const std::size_t first_size = sink.Size();
+  std::uint8_t* stream = nullptr;
+  ASSERT_EQ(AppendCfbDocument(&sink, u"Workbook", 300, &stream), CfbError::kNone);
+  ASSERT_NE(stream, nullptr);
+  for (int i = 0; i < 300; ++i) EXPECT_EQ(stream[i], 0) << i;
+  const Bytes second(sink.Data() + first_size, sink.Data() + sink.Size());
+  const CfbTestDocument read = ReadCfbForTest(second);
+  EXPECT_TRUE(read.defects.empty());
+  EXPECT_EQ(read.streams.at(u"Workbook"), Bytes(300, 0));
+  EXPECT_EQ(ReadCfbForTest(Bytes(sink.Data(), sink.Data() + first_size)).streams.at(u"Workbook"),
+            PatternBytes(5000, 2));
+}
 
 }  // namespace
