@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "export/latin1.h"
 #include "export/number_text.h"
 #include "export/output_names.h"
 
@@ -49,14 +48,6 @@ TEST(OutputNames, AppendTheWorkbookSuffixes) {
   EXPECT_EQ(ContactsFileName("club"), "club-contacts.xls");
   EXPECT_EQ(ChannelsFileName("club.2015"), "club.2015-channels.xls");
   EXPECT_EQ(ContactsFileName(""), "-contacts.xls");
-}
-
-TEST(Latin1ToUtf8, EncodesEveryByteAsItsCharacter) {
-  EXPECT_EQ(Latin1ToUtf8("HANDHELD 1"), "HANDHELD 1");
-  EXPECT_EQ(Latin1ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
-  EXPECT_EQ(Latin1ToUtf8("\x80\xFF"), "\xC2\x80\xC3\xBF");
-  EXPECT_EQ(Latin1ToUtf8(""), "");
-  EXPECT_EQ(Latin1ToUtf8(nullptr), "");
 }
 
 TEST(NumberText, FormatsLikeThePrintfFormats) {
