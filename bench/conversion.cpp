@@ -94,7 +94,7 @@ std::string ExecutablePath() {
   if (const char* named = std::getenv("VARNOK_EXE")) return named;
   std::error_code error;
   const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (self.parent_path().parent_path() / "cli" / "VarnokDataExporter").string();
+  return (self.parent_path().parent_path() / "program" / "VarnokDataExporter").string();
 }
 
 void BM_ConversionWholeProcess(benchmark::State& state) {

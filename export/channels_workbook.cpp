@@ -50,14 +50,10 @@ void WriteCreditSheet(XlsWorksheet* sheet) {
   sheet->CellAt(3, 0)->SetText(v::kCreditAddress);
 }
 
-// Finite time-outs go in as numbers, "Infinite" as text; the number is read back from the text.
+// Finite time-outs go in as numbers of seconds, "Infinite" as text.
 void WriteDigitalTimeout(XlsCell* cell, int step) {
-  char text[kCellTextSize];
-  const int seconds = ParseLeadingInt(FormatTimeout(text, step));
-  if (seconds != 0)
-    cell->SetInt(seconds);
-  else
-    cell->SetText(text);
+  if (step == 0) return cell->SetText(v::kInfinite);
+  cell->SetInt(TimeoutSeconds(step));
 }
 
 void WriteDigitalRow(XlsWorksheet* s, int row, const CChannelRecord& ch, ReferenceLists& refs) {
