@@ -146,8 +146,8 @@ void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
                       codeplug.EmergencySystems()};
   CRecordList<CChannelRecord>& channels = codeplug.Channels();
   const int count = channels.GetCount();
-  // Each sheet gets room for its own rows only: where the heap is backed by huge pages, room that
-  // stays unused still costs memory.
+  // Each sheet gets room for its own rows only, counted first: room for every channel on both
+  // sheets would be twice the memory the rows need.
   int digital_count = 0;
   for (int i = 0; i < count; ++i) {
     const CChannelRecord* ch = channels.GetAt(i);
