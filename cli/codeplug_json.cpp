@@ -15,11 +15,7 @@ namespace {
 namespace v = vocabulary;
 using Json = nlohmann::ordered_json;
 
-std::string Utf8Of(const char16_t* text) {
-  std::string out;
-  while (*text != 0) AppendUtf8(NextUtf16Char(text), &out);
-  return out;
-}
+std::string Utf8Of(const char16_t* text) { return Utf16ToUtf8Text(text); }
 
 std::string NameOf(const CContactRecord& r) {
   char16_t name[codeplug::kNameTextSize];
