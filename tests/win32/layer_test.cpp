@@ -212,7 +212,7 @@ TEST_F(LayerTest, MessageBoxesHaveTheProgramsNameAndTheIconOfTheirType) {
                       f.Check(ui::MessageBoxIcon(box) == c.icon,
                               "icon of type " + std::to_string(c.type));
                       f.Check(ui::Owner(box) == dialog, "the box is owned by the dialog");
-                      f.Check(ui::ItemText(dialog, kStatus) == L"Gr\u00FC\u00DF Gott",
+                      f.Check(ui::ItemText(dialog, kStatus) == L"Gr\u00FC\u00DF Gott \u041A",
                               "the handler waits for the box");
                       ui::Click(box, IDOK);
                       f.Check(ui::WaitGone(box), "OK did not close the box");
