@@ -1,4 +1,4 @@
-// The export command of the main window.
+// The export commands of the main window: Export Data, and the lists workbook of the system menu.
 #include "app/extended_file_dialog.h"
 #include "app/main_dialog.h"
 #include "export/messages.h"
@@ -13,6 +13,9 @@ constexpr char kContactsTitle[] =
     "Export Contact Information as an Excel Workbook for CPS 3.x Import...";
 constexpr char kChannelsTitle[] =
     "Export Channel Information as an Excel Workbook for CPS 3.x Import...";
+constexpr char kListsTitle[] = "Export Zones, Scan Lists and Group Lists";
+constexpr char kNotLoadedText[] =
+    "Sorry, but you must first load a valid Codeplug before\rdata can be exported.";
 
 }  // namespace
 
@@ -30,8 +33,7 @@ bool CMainDialog::AskExportPath(const char* title, const std::string& folder,
 
 void CMainDialog::OnExportData() {
   if (!m_codeplug.IsLoaded()) {
-    AfxMessageBox("Sorry, but you must first load a valid Codeplug before\rdata can be exported.",
-                  MB_ICONSTOP);
+    AfxMessageBox(kNotLoadedText, MB_ICONSTOP);
     return;
   }
   if (m_codeplug.GetContactCount() < 1) {
@@ -56,4 +58,19 @@ void CMainDialog::OnExportData() {
     return;
   }
   AfxMessageBox(kExportedText, MB_ICONINFORMATION);
+}
+
+// One dialog, starting beside the codeplug; a codeplug without contacts still has its lists.
+void CMainDialog::OnExportLists() {
+  if (!m_codeplug.IsLoaded()) {
+    AfxMessageBox(kNotLoadedText, MB_ICONSTOP);
+    return;
+  }
+  std::string path;
+  if (!AskExportPath(kListsTitle, m_strCodeplugFolder, ListsFileName(m_strBaseName), path)) return;
+  if (!ExportLists(m_codeplug, path.c_str())) {
+    AfxMessageBox(kListsWriteFailedText, MB_ICONSTOP);
+    return;
+  }
+  AfxMessageBox(kListsExportedText, MB_ICONINFORMATION);
 }

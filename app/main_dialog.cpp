@@ -33,6 +33,7 @@ bool CMainDialog::OnInitDialog() {
       sysMenu->AppendMenu(MF_SEPARATOR);
       sysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, aboutMenu.c_str());
     }
+    sysMenu->AppendMenu(MF_STRING, IDM_EXPORTLISTS, "Export Zones and Lists...");
   }
   SetIcon(m_hIcon, ICON_BIG);
   SetIcon(m_hIcon, ICON_SMALL);
@@ -43,6 +44,8 @@ bool CMainDialog::OnInitDialog() {
 void CMainDialog::OnSysCommand(UINT id, LPARAM lParam) {
   if ((id & 0xFFF0) == IDM_ABOUTBOX) {
     OnAbout();
+  } else if ((id & 0xFFF0) == IDM_EXPORTLISTS) {
+    OnExportLists();
   } else {
     CDialog::OnSysCommand(id, lParam);
   }

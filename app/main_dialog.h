@@ -25,11 +25,12 @@ class CMainDialog : public CDialog {
   void OnExportData();
   // The About box, from the system menu's item and from F1.
   void OnAbout();
+  // The lists workbook (zones, scan lists, group lists), from the system menu's item.
+  void OnExportLists();
 
  private:
   // Steps of the open command after the user picked `path`.
   void LoadCodeplug(const char* path);
-  // Asks for a workbook path in an export dialog; false when the user cancels.
   // Asks for a workbook path in an export dialog that starts in `folder`; false when the user
   // cancels.
   bool AskExportPath(const char* title, const std::string& folder, const std::string& fileName,

@@ -36,7 +36,7 @@ int Finished(int status) {
 
 // Converts every input; 0 when all were converted, 1 otherwise.
 int ConvertAll(const CliOptions& options) {
-  if (!options.summaryOnly && RefuseCollidingOutputs(options)) return 1;
+  if (!options.summaryOnly && !options.json && RefuseCollidingOutputs(options)) return 1;
   const bool several = options.inputs.size() > 1;
   bool allConverted = true;
   for (const std::string& input : options.inputs) {
@@ -76,7 +76,7 @@ int RunCommandLine(int argc, char** argv) {
     case CliRequest::Convert:
       break;
   }
-  KeepFreedMemoryForReuse();
+  PrepareHeapForConversion();
   // Staged files are removed by their owners as the failure unwinds.
   try {
     return Finished(ConvertAll(options));

@@ -9,10 +9,13 @@
 
 #include "base/byte_sink.h"
 #include "base/path_text.h"
+#include "base/utf8.h"
+#include "cli/codeplug_json.h"
 #include "cli/file_facts.h"
 #include "cli/terminal_text.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/record_name.h"
+#include "export/analog_scan_lists.h"
 #include "export/messages.h"
 #include "export/output_names.h"
 #include "os/console_text.h"
@@ -22,7 +25,6 @@
 namespace {
 
 constexpr char kProgram[] = "VarnokDataExporter";
-constexpr std::size_t kWorkbookCount = std::size(kWorkbookOutputs);
 
 // The no-contacts message; channels that are there are said not to be exported either, since
 // the channels workbook is only written together with the contacts.
@@ -56,27 +58,27 @@ void PrintSummary(CCodeplug& codeplug, const std::string& input, bool severalInp
   char16_t name[codeplug::kNameTextSize] = {};
   codeplug.GetRadioWName(name);
   const std::string prefix = severalInputs ? input + ": " : "";
-  const std::string summary = SummaryText(TerminalText(name).c_str(), codeplug.GetRadioId(),
-                                          codeplug.GetContactCount(), codeplug.GetChannelCount());
+  const std::string summary =
+      SummaryText(TerminalText(Utf16ToUtf8Text(name)), codeplug.GetRadioId(),
+                  codeplug.GetContactCount(), codeplug.GetChannelCount());
   WriteText(stdout, prefix + summary + "\n");
 }
 
-const std::string& PathOf(const OutputPaths& out, std::size_t i) {
-  return out.*kWorkbookOutputs[i].path;
-}
+using Plan = std::vector<PlannedWorkbook>;
 
 // Refuses outputs that would clash or replace files without --force; prints every reason.
-bool OutputsAllowed(const std::string& input, const OutputPaths& out, bool force) {
-  for (std::size_t i = 0; i < kWorkbookCount; ++i) {
-    for (std::size_t j = i + 1; j < kWorkbookCount; ++j) {
-      if (!IsSameFile(PathOf(out, i), PathOf(out, j))) continue;
-      Complain(PathOf(out, i), "both workbooks would be written to the same file");
+bool OutputsAllowed(const std::string& input, const Plan& out, bool force) {
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    for (std::size_t j = i + 1; j < out.size(); ++j) {
+      if (!IsSameFile(out[i].path, out[j].path)) continue;
+      Complain(out[i].path, std::string(out.size() == 2 ? "both" : "two") +
+                                " workbooks would be written to the same file");
       return false;
     }
   }
   bool allowed = true;
-  for (std::size_t i = 0; i < kWorkbookCount; ++i) {
-    const std::string* path = &PathOf(out, i);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const std::string* path = &out[i].path;
     if (IsSameFile(*path, input)) {
       Complain(*path, "this is the codeplug file itself; it is not replaced");
       allowed = false;
@@ -90,11 +92,11 @@ bool OutputsAllowed(const std::string& input, const OutputPaths& out, bool force
 
 // The messages for workbooks that could not be written: each path with its own reason, or that
 // it was left alone with the others. A lost race for a free name reads as an existing file.
-void ReportUnitFailure(const OutputPaths& out, const std::vector<FileFailure>& failures) {
-  const char* together = kWorkbookCount == 2 ? "the two workbooks are written together"
-                                             : "the workbooks are written together";
-  for (std::size_t i = 0; i < kWorkbookCount; ++i) {
-    const std::string& path = PathOf(out, i);
+void ReportUnitFailure(const Plan& out, const std::vector<FileFailure>& failures) {
+  const char* together = out.size() == 2 ? "the two workbooks are written together"
+                                         : "the workbooks are written together";
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const std::string& path = out[i].path;
     const FileFailure& reason = failures[i];
     if (reason.error == FileError::kNone) {
       Complain(path, std::string("not written either: ") + together);
@@ -107,71 +109,98 @@ void ReportUnitFailure(const OutputPaths& out, const std::vector<FileFailure>& f
 }
 
 // Builds every workbook in memory, then writes them as one unit: all or none.
-bool WriteWorkbooks(CCodeplug& codeplug, const OutputPaths& out, bool force) {
-  ByteSink documents[kWorkbookCount];
-  FileToPublish files[kWorkbookCount];
-  for (std::size_t i = 0; i < kWorkbookCount; ++i) {
+bool WriteWorkbooks(CCodeplug& codeplug, const Plan& out, bool force) {
+  std::vector<ByteSink> documents(out.size());
+  std::vector<FileToPublish> files(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
     XlsWorkbook workbook;
-    if (!kWorkbookOutputs[i].workbook.fill(codeplug, &workbook) ||
-        !workbook.SaveToSink(&documents[i])) {
+    if (!out[i].workbook.fill(codeplug, &workbook) || !workbook.SaveToSink(&documents[i])) {
       // A lack of memory ends the run, as it does wherever else it strikes.
       if (workbook.LastError().error == FileError::kNoMemory) throw std::bad_alloc();
-      Complain(PathOf(out, i), "cannot write the workbook: the workbook is too large");
+      Complain(out[i].path, "cannot write the workbook: the workbook is too large");
       return false;
     }
-    files[i] = {PathOf(out, i), documents[i].Bytes()};
+    files[i] = {out[i].path, documents[i].Bytes()};
   }
   std::vector<FileFailure> failures;
   if (!PublishFiles(files, force ? ReplaceRule::kReplace : ReplaceRule::kNoReplace, &failures)) {
     ReportUnitFailure(out, failures);
     return false;
   }
-  for (std::size_t i = 0; i < kWorkbookCount; ++i) {
-    WriteText(stdout, std::string(kWorkbookOutputs[i].workbook.label) +
-                          " workbook written: " + PathOf(out, i) + "\n");
-  }
+  for (const PlannedWorkbook& planned : out)
+    WriteText(stdout,
+              std::string(planned.workbook.label) + " workbook written: " + planned.path + "\n");
   return true;
+}
+
+// Says once, after the channels workbook was written without --analog-scan-lists, how many analog
+// channels belong to a scan list that its analog sheet leaves "None", and how to keep that.
+void NoteUnnamedScanLists(CCodeplug& codeplug, const std::string& input) {
+  const int count = AnalogChannelsWithScanList(codeplug);
+  if (count == 0) return;
+  const std::string channels =
+      count == 1 ? "1 analog channel belongs" : std::to_string(count) + " analog channels belong";
+  Complain(input, "note: " + channels +
+                      " to a scan list that the channels workbook does not name (its analog "
+                      "sheet says \"None\"); --analog-scan-lists names it there, and "
+                      "--with-lists writes every scan list with its channels");
+}
+
+// The named path, or the proposed name in folder.
+std::string OutputPath(const std::string& named, const std::string& folder,
+                       const std::string& proposed) {
+  return named.empty() ? InFolder(folder, proposed) : named;
 }
 
 }  // namespace
 
-OutputPaths PlanOutputs(const std::string& input, const CliOptions& options) {
+Plan PlanWorkbooks(const std::string& input, const CliOptions& options) {
   const std::string base = BaseNameOf(input);
   const std::string folder = options.outDir.empty() ? FolderPrefix(input) : options.outDir;
-  OutputPaths out;
-  out.contacts = options.contactsPath.empty() ? InFolder(folder, ContactsFileName(base))
-                                              : options.contactsPath;
-  out.channels = options.channelsPath.empty() ? InFolder(folder, ChannelsFileName(base))
-                                              : options.channelsPath;
-  return out;
+  Plan plan = {
+      {{FillContactsWorkbook, "Contacts"},
+       OutputPath(options.contactsPath, folder, ContactsFileName(base))},
+      {{options.analogScanLists ? FillChannelsWorkbookNamingAnalogScanLists : FillChannelsWorkbook,
+        "Channels"},
+       OutputPath(options.channelsPath, folder, ChannelsFileName(base))},
+  };
+  if (options.WritesLists())
+    plan.push_back(
+        {{FillListsWorkbook, "Lists"}, OutputPath(options.listsPath, folder, ListsFileName(base))});
+  return plan;
 }
 
 bool ConvertInput(const std::string& input, const CliOptions& options, bool severalInputs) {
   auto codeplug = std::make_unique<CCodeplug>();
   if (!LoadCodeplug(codeplug.get(), input)) return false;
+  if (options.json) {
+    WriteText(stdout, CodeplugJson(*codeplug, input) + "\n");
+    return true;
+  }
   PrintSummary(*codeplug, input, severalInputs);
   if (options.summaryOnly) return true;
   if (codeplug->GetContactCount() < 1) {
     Complain(input, NoContactsText(codeplug->GetChannelCount()));
     return false;
   }
-  const OutputPaths out = PlanOutputs(input, options);
+  const Plan out = PlanWorkbooks(input, options);
   if (!OutputsAllowed(input, out, options.force)) return false;
-  return WriteWorkbooks(*codeplug, out, options.force);
+  if (!WriteWorkbooks(*codeplug, out, options.force)) return false;
+  if (!options.analogScanLists) NoteUnnamedScanLists(*codeplug, input);
+  return true;
 }
 
 bool RefuseCollidingOutputs(const CliOptions& options) {
   const std::vector<std::string>& inputs = options.inputs;
   bool refused = false;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    const OutputPaths a = PlanOutputs(inputs[i], options);
+    const Plan a = PlanWorkbooks(inputs[i], options);
     for (std::size_t j = i + 1; j < inputs.size(); ++j) {
-      const OutputPaths b = PlanOutputs(inputs[j], options);
-      for (std::size_t k = 0; k < kWorkbookCount; ++k) {
-        const std::string& path = PathOf(a, k);
+      const Plan b = PlanWorkbooks(inputs[j], options);
+      for (const PlannedWorkbook& planned : a) {
+        const std::string& path = planned.path;
         bool clash = false;
-        for (std::size_t m = 0; m < kWorkbookCount && !clash; ++m)
-          clash = IsSameFile(path, PathOf(b, m));
+        for (std::size_t m = 0; m < b.size() && !clash; ++m) clash = IsSameFile(path, b[m].path);
         if (!clash) continue;
         WriteText(stderr, std::string(kProgram) + ": " + inputs[i] + " and " + inputs[j] +
                               " would both write " + path + "\n");

@@ -2,33 +2,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/options.h"
 #include "export/workbook_exports.h"
 
-struct OutputPaths {
-  std::string contacts;
-  std::string channels;
-};
-
-// The workbooks of a codeplug, in the order they are written as one unit and reported: what
-// fills each and where it goes. Another workbook is one more entry.
-struct WorkbookOutput {
+// One workbook of a codeplug's unit: what fills it and where it goes.
+struct PlannedWorkbook {
   CodeplugWorkbook workbook;
-  std::string OutputPaths::*path;
-};
-inline constexpr WorkbookOutput kWorkbookOutputs[] = {
-    {{FillContactsWorkbook, "Contacts"}, &OutputPaths::contacts},
-    {{FillChannelsWorkbook, "Channels"}, &OutputPaths::channels},
+  std::string path;
 };
 
-// Where the workbooks of input go: the named paths, or the proposed names in the output folder
-// or beside the input.
-OutputPaths PlanOutputs(const std::string& input, const CliOptions& options);
+// The workbooks of input in the order they are written as one unit and reported: contacts,
+// channels and, when asked for, lists; each at its named path, or under its proposed name in
+// the output folder or beside the input.
+std::vector<PlannedWorkbook> PlanWorkbooks(const std::string& input, const CliOptions& options);
 
 // Loads input, prints its summary line and, unless only the summary is asked for, writes its
-// workbooks. Messages go to standard output and standard error; false when the input failed.
-// With several inputs the summary line starts with the input's path.
+// workbooks; with --json prints its JSON line instead. Messages go to standard output and
+// standard error; false when the input failed. With several inputs the summary line starts with
+// the input's path.
 bool ConvertInput(const std::string& input, const CliOptions& options, bool severalInputs);
 
 // True (with a message naming both inputs) when two inputs would write the same workbook, which

@@ -4,7 +4,20 @@
 
 namespace {
 
-enum class OptionId { OutDir, Contacts, Channels, Summary, Force, Open, Help, Version };
+enum class OptionId {
+  OutDir,
+  Contacts,
+  Channels,
+  Lists,
+  WithLists,
+  AnalogScanLists,
+  Json,
+  Summary,
+  Force,
+  Open,
+  Help,
+  Version
+};
 
 struct OptionInfo {
   char shortName;  // '\0' when there is none
@@ -14,10 +27,18 @@ struct OptionInfo {
 };
 
 constexpr OptionInfo kOptions[] = {
-    {'o', "out-dir", true, OptionId::OutDir},     {'\0', "contacts", true, OptionId::Contacts},
-    {'\0', "channels", true, OptionId::Channels}, {'\0', "summary", false, OptionId::Summary},
-    {'f', "force", false, OptionId::Force},       {'h', "help", false, OptionId::Help},
-    {'V', "version", false, OptionId::Version},   {'\0', "open", false, OptionId::Open},
+    {'o', "out-dir", true, OptionId::OutDir},
+    {'\0', "contacts", true, OptionId::Contacts},
+    {'\0', "channels", true, OptionId::Channels},
+    {'\0', "summary", false, OptionId::Summary},
+    {'f', "force", false, OptionId::Force},
+    {'h', "help", false, OptionId::Help},
+    {'V', "version", false, OptionId::Version},
+    {'\0', "open", false, OptionId::Open},
+    {'\0', "lists", true, OptionId::Lists},
+    {'\0', "with-lists", false, OptionId::WithLists},
+    {'\0', "analog-scan-lists", false, OptionId::AnalogScanLists},
+    {'\0', "json", false, OptionId::Json},
 };
 
 const OptionInfo* FindLong(const std::string& name) {
@@ -98,6 +119,18 @@ class ArgumentReader {
       case OptionId::Channels:
         options_->channelsPath = value;
         break;
+      case OptionId::Lists:
+        options_->listsPath = value;
+        break;
+      case OptionId::WithLists:
+        options_->withLists = true;
+        break;
+      case OptionId::AnalogScanLists:
+        options_->analogScanLists = true;
+        break;
+      case OptionId::Json:
+        options_->json = true;
+        break;
       case OptionId::Summary:
         options_->summaryOnly = true;
         break;
@@ -130,12 +163,8 @@ class ArgumentReader {
 
   // --open takes at most one file and none of the conversion options.
   void CheckWindow() {
-    const char* conflict = !options_->outDir.empty()         ? "--out-dir"
-                           : !options_->contactsPath.empty() ? "--contacts"
-                           : !options_->channelsPath.empty() ? "--channels"
-                           : options_->summaryOnly           ? "--summary"
-                           : options_->force                 ? "--force"
-                                                             : nullptr;
+    const char* conflict = FirstConversionOption();
+    if (conflict == nullptr && options_->json) conflict = "--json";
     if (conflict != nullptr)
       return Fail(std::string("--open cannot be combined with ") + conflict +
                   " (the window asks for the output files itself)");
@@ -143,11 +172,31 @@ class ArgumentReader {
     request_ = CliRequest::Window;
   }
 
+  // The first option given that only a conversion uses, or null.
+  const char* FirstConversionOption() const {
+    const CliOptions& o = *options_;
+    return !o.outDir.empty()         ? "--out-dir"
+           : !o.contactsPath.empty() ? "--contacts"
+           : !o.channelsPath.empty() ? "--channels"
+           : !o.listsPath.empty()    ? "--lists"
+           : o.withLists             ? "--with-lists"
+           : o.analogScanLists       ? "--analog-scan-lists"
+           : o.summaryOnly           ? "--summary"
+           : o.force                 ? "--force"
+                                     : nullptr;
+  }
+
   void CheckInputs() {
     if (options_->inputs.empty()) return Fail("no codeplug file given");
-    const bool named = !options_->contactsPath.empty() || !options_->channelsPath.empty();
+    if (options_->json) {
+      if (const char* conflict = FirstConversionOption())
+        Fail(std::string("--json cannot be combined with ") + conflict + " (it writes no file)");
+      return;
+    }
+    const bool named = !options_->contactsPath.empty() || !options_->channelsPath.empty() ||
+                       !options_->listsPath.empty();
     if (named && options_->inputs.size() > 1)
-      Fail("--contacts and --channels need exactly one codeplug file");
+      Fail("--contacts, --channels and --lists need exactly one codeplug file");
   }
 
   int argc_;
@@ -170,12 +219,22 @@ const char* UsageText() {
          "Writes the contacts and the channels of each radio codeplug FILE.rdt as two\n"
          "Excel 97-2003 workbooks, BASE-contacts.xls and BASE-channels.xls, where BASE is\n"
          "the file's name without its folder and its last extension. The workbooks go\n"
-         "beside the codeplug unless --out-dir names another folder.\n"
+         "beside the codeplug unless --out-dir names another folder. The workbooks of one\n"
+         "codeplug are written together: all of them or none.\n"
          "\n"
          "Options:\n"
          "  -o, --out-dir DIR     write the workbooks into the folder DIR\n"
          "      --contacts PATH   write the contacts workbook to PATH (one FILE only)\n"
          "      --channels PATH   write the channels workbook to PATH (one FILE only)\n"
+         "      --with-lists      also write BASE-lists.xls: every zone, scan list and\n"
+         "                        receive group list with its members (sheets \"Zones\",\n"
+         "                        \"Scan Lists\", \"RX Group Lists\")\n"
+         "      --lists PATH      write that lists workbook to PATH (one FILE only)\n"
+         "      --analog-scan-lists\n"
+         "                        name each analog channel's scan list in the analog\n"
+         "                        sheet's \"Scan List\" column, which otherwise reads \"None\"\n"
+         "      --json            print each codeplug as one line of JSON (the radio and\n"
+         "                        every table, references as index and name), write nothing\n"
          "      --summary         print each codeplug's summary line, write nothing\n"
          "  -f, --force           replace workbooks that already exist\n"
          "      --open            open the window instead, with FILE.rdt (at most one)\n"

@@ -49,14 +49,10 @@ void WriteCreditSheet(XlsWorksheet* sheet) {
   sheet->CellAt(3, 0)->SetText(v::kCreditAddress);
 }
 
-// Finite time-outs go in as numbers, "Infinite" as text; the number is read back from the text.
+// Finite time-outs go in as numbers of seconds, "Infinite" as text.
 void WriteDigitalTimeout(XlsCell* cell, int step) {
-  char text[kCellTextSize];
-  const int seconds = ParseLeadingInt(FormatTimeout(text, step));
-  if (seconds != 0)
-    cell->SetInt(seconds);
-  else
-    cell->SetText(text);
+  if (step == 0) return cell->SetText(v::kInfinite);
+  cell->SetInt(TimeoutSeconds(step));
 }
 
 void WriteDigitalRow(XlsWorksheet* s, int row, const CChannelRecord& ch, ReferenceLists& refs) {
@@ -97,7 +93,9 @@ const char* ToneValueText(unsigned code, char* out) {
   return CChannelRecord::FormatTone(out, code);
 }
 
-void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch) {
+// The analog sheet's "Scan List" names the channel's scan list only when scanLists is given.
+void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch,
+                    CRecordList<CScanListRecord>* scanLists) {
   char text[kCellTextSize];
   const auto rxTone = static_cast<unsigned>(ch.GetRxTone());
   const auto txTone = static_cast<unsigned>(ch.GetTxTone());
@@ -106,7 +104,10 @@ void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch) {
   s->CellAt(row, 2)->SetText(ch.IsTightSquelch() != 0 ? v::kTight : v::kNormal);
   s->CellAt(row, 3)->SetText(ch.IsWideBand() != 0 ? v::kWideBand : v::kNarrowBand);
   s->CellAt(row, 4)->SetText(v::kPersonality);
-  s->CellAt(row, 5)->SetText(v::kNoneReference);
+  if (scanLists != nullptr)
+    WriteReference(s->CellAt(row, 5), *scanLists, ch.GetScanListIndex());
+  else
+    s->CellAt(row, 5)->SetText(v::kNoneReference);
   s->CellAt(row, 6)->SetText(v::FlagText(ch.IsAutoScanStart()));
   s->CellAt(row, 7)->SetText(v::FlagText(ch.IsRxOnly()));
   s->CellAt(row, 8)->SetText(v::FlagText(ch.IsTalkAround()));
@@ -134,10 +135,8 @@ void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch) {
   s->CellAt(row, 30)->SetText(FormatDecimal(text, ch.GetTailRevertOption()));
 }
 
-}  // namespace
-
-// Digital rows first, as the channel list holds them.
-bool FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
+// The two channel sheets and the credit sheet, digital rows first as the channel list holds them.
+void FillChannels(CCodeplug& codeplug, XlsWorkbook* workbook, bool nameAnalogScanLists) {
   workbook->CreateSheets(3);
   XlsWorksheet* analog = workbook->SheetAt(0);
   XlsWorksheet* digital = workbook->SheetAt(1);
@@ -151,8 +150,8 @@ bool FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
                       codeplug.EmergencySystems()};
   CRecordList<CChannelRecord>& channels = codeplug.Channels();
   const int count = channels.GetCount();
-  // Each sheet gets room for its own rows only: where the heap is backed by huge pages, room that
-  // stays unused still costs memory.
+  // Each sheet gets room for its own rows only, counted first: room for every channel on both
+  // sheets would be twice the memory the rows need.
   int digital_count = 0;
   for (int i = 0; i < count; ++i) {
     const CChannelRecord* ch = channels.GetAt(i);
@@ -168,8 +167,20 @@ bool FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
   row = 0;
   for (int i = 0; i < count; ++i) {
     const CChannelRecord* ch = channels.GetAt(i);
-    if (ch != nullptr && !ch->IsDigital()) WriteAnalogRow(analog, ++row, *ch);
+    if (ch != nullptr && !ch->IsDigital())
+      WriteAnalogRow(analog, ++row, *ch, nameAnalogScanLists ? &refs.scanLists : nullptr);
   }
+}
+
+}  // namespace
+
+bool FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
+  FillChannels(codeplug, workbook, false);
+  return true;
+}
+
+bool FillChannelsWorkbookNamingAnalogScanLists(CCodeplug& codeplug, XlsWorkbook* workbook) {
+  FillChannels(codeplug, workbook, true);
   return true;
 }
 

@@ -1,10 +1,11 @@
 // The texts that the front ends show about a codeplug: the load failures, the empty contact
 // list, the one-line summary, and the window's status line and outcome texts, which the web page
-// shows as well.
+// shows as well. All of them are UTF-8.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline constexpr char kLoadFailedText[] = "Failed to load Codeplug; the specified file is invalid.";
 inline constexpr char kTablesFailedText[] =
@@ -21,9 +22,12 @@ inline constexpr char kTablesFailedStatus[] =
 
 // What to say when one or both workbooks could not be written; null when both were.
 const char* WriteFailureText(bool contactsSaved, bool channelsSaved);
+// The lists workbook: written, and not written.
+inline constexpr char kListsExportedText[] =
+    "Zones, scan lists and group lists successfully exported!";
+inline constexpr char kListsWriteFailedText[] =
+    "Failed to write the Lists workbook; zones, scan lists and group lists were not exported.";
 
 // "Radio Name: <name>, ID: <id>, <n> Contacts, <m> Channels." with the name as given.
-std::string SummaryText(const char* radioName, std::uint32_t radioId, int contacts, int channels);
-// The same with the name in UTF-16, for the window, which shows every character of it.
-std::u16string SummaryText(const char16_t* radioName, std::uint32_t radioId, int contacts,
-                           int channels);
+std::string SummaryText(std::string_view radioName, std::uint32_t radioId, int contacts,
+                        int channels);

@@ -26,6 +26,8 @@ std::string ContactsFileName(const std::string& base) { return base + "-contacts
 
 std::string ChannelsFileName(const std::string& base) { return base + "-channels.xls"; }
 
+std::string ListsFileName(const std::string& base) { return base + "-lists.xls"; }
+
 std::string FolderPartOf(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
   if (slash == std::string::npos) return {};

@@ -1,4 +1,4 @@
-// The names of the two workbooks proposed for a codeplug file, shared by the window and the
+// The names of the workbooks proposed for a codeplug file, shared by the window and the
 // command line so that both propose the same files.
 #pragma once
 
@@ -20,3 +20,6 @@ std::string ContactsFileName(const std::string& base);
 
 // base + "-channels.xls"
 std::string ChannelsFileName(const std::string& base);
+
+// base + "-lists.xls"
+std::string ListsFileName(const std::string& base);

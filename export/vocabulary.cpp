@@ -70,6 +70,9 @@ const char* const kAnalogHeaders[kAnalogColumns] = {
     "CTCSS Tail Revert Option",
 };
 
+const char* const kScanListSettingHeaders[kScanListSettingColumns] = {
+    "Priority Channel 1", "Priority Channel 2", "TX Designated Channel"};
+
 const char* CallTypeText(std::uint8_t type) {
   switch (type & 0xC3) {
     case 0xC1:

@@ -46,6 +46,26 @@ inline constexpr char kRxSquelchMode[] = "CTCSS/DCS and Audio";
 inline constexpr char kMonitorSquelchMode[] = "Carrier";
 inline constexpr char kSwitchSquelchMode[] = "RX Squelch Mode";
 
+// The lists workbook: its sheets, the name column of each, and the member columns' headers,
+// which are the word, a space and the 1-based slot ("Channel 1" ... "Channel 16").
+inline constexpr char kZonesSheet[] = "Zones";
+inline constexpr char kScanListsSheet[] = "Scan Lists";
+inline constexpr char kGroupListsSheet[] = "RX Group Lists";
+inline constexpr char kZoneNameHeader[] = "Zone Name";
+inline constexpr char kScanListNameHeader[] = "Scan List Name";
+inline constexpr char kGroupListNameHeader[] = "Group List Name";
+inline constexpr int kScanListSettingColumns = 3;
+extern const char* const kScanListSettingHeaders[kScanListSettingColumns];
+inline constexpr char kChannelMemberHeader[] = "Channel";
+inline constexpr char kContactMemberHeader[] = "Contact";
+// The scan list settings that name no channel: the selected one, none, the last active one.
+inline constexpr char kSelectedChannel[] = "Selected";
+inline constexpr char kNoPriorityChannel[] = "None";
+inline constexpr char kLastActiveChannel[] = "Last Active Channel";
+// A member reference past the end of its table reads "(no channel N)" / "(no contact N)".
+inline constexpr char kMissingChannel[] = "no channel";
+inline constexpr char kMissingContact[] = "no contact";
+
 // "Group Call", "Private Call" or "All Call" from a contact's type byte.
 const char* CallTypeText(std::uint8_t type);
 // "Yes" when the type byte asks for a receive tone, else "No".

@@ -91,9 +91,9 @@ FileError PublishStaged(std::span<OutputFile* const> files, std::size_t* failed)
 bool PublishFiles(std::span<const FileToPublish> files, ReplaceRule rule,
                   std::vector<FileFailure>* failures) {
   std::vector<FileFailure> reasons(files.size());
-  std::unique_ptr<OutputFile[]> staged(new OutputFile[files.size()]);
+  std::vector<OutputFile> staged(files.size());
   bool published =
-      StageAll(files, rule, staged.get(), &reasons) && WriteAll(files, staged.get(), &reasons);
+      StageAll(files, rule, staged.data(), &reasons) && WriteAll(files, staged.data(), &reasons);
   if (published) {
     std::vector<OutputFile*> order(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) order[i] = &staged[i];

@@ -34,12 +34,26 @@ struct Channel {
   std::uint16_t rxTone = 0xFFFF, txTone = 0xFFFF;
 };
 
+// The settings and members of a scan list. The three settings hold 0xFFFF (none, or for the
+// designated channel the last active one), 0 (the selected channel) or a 1-based channel index.
+struct ScanListMembers {
+  std::uint16_t priority1 = 0xFFFF, priority2 = 0xFFFF, txDesignated = 0xFFFF;
+  std::vector<std::uint16_t> channels;  // up to 31 references, 0 = an empty slot
+};
+
 struct Description {
   std::string radioName;
   std::uint32_t radioId = 0;
   std::vector<Contact> contacts;
   std::vector<Channel> channels;
   std::vector<std::string> scanLists, groupLists, emergencySystems, named64s;
+  // The members of the named records above, by position: zoneChannels[i] belongs to named64s[i]
+  // (a zone: up to 16 channel references), scanListMembers[i] to scanLists[i], groupListContacts[i]
+  // to groupLists[i] (up to 32 contact references). A record without an entry here has all bytes
+  // after its name zero; references past a record's slots are cut.
+  std::vector<std::vector<std::uint16_t>> zoneChannels;
+  std::vector<ScanListMembers> scanListMembers;
+  std::vector<std::vector<std::uint16_t>> groupListContacts;
 };
 
 // Exactly 262709 bytes with the 16-byte signature; the slot after the last record of each table

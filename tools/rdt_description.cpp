@@ -301,11 +301,44 @@ bool ParseChannel(const Line& line, Channel* c, std::string* error) {
   return true;
 }
 
-bool ParseNamed(const Line& line, std::string* name, std::string* error) {
+// "1,2,0,5": up to slots references of 0 to 65535 (0 = an empty slot).
+bool ParseReferences(const std::string& v, int slots, std::vector<std::uint16_t>* out) {
+  out->clear();
+  std::size_t start = 0;
+  while (start <= v.size()) {
+    std::size_t end = v.find(',', start);
+    if (end == std::string::npos) end = v.size();
+    std::uint16_t ref = 0;
+    if (!ParseSmall(v.substr(start, end - start), 0xFFFF, &ref)) return false;
+    out->push_back(ref);
+    start = end + 1;
+  }
+  return static_cast<int>(out->size()) <= slots;
+}
+
+// A scan list setting: a 1-based channel index, "selected" (0) or the word for 0xFFFF.
+bool ParseScanSetting(const std::string& v, const char* none, std::uint16_t* out) {
+  if (v == none) return *out = 0xFFFF, true;
+  if (v == "selected") return *out = 0, true;
+  return ParseSmall(v, 0xFFFF, out);
+}
+
+// The keys after name= that a named record's kind accepts; false for an unknown key (with no
+// error set) or a bad value (with the error set).
+using MemberKeys = std::function<bool(const Field&, bool* known)>;
+
+bool ParseNamed(const Line& line, std::string* name, const MemberKeys& members,
+                std::string* error) {
   if (!Require(line, "name", error)) return false;
   for (const Field& f : line.fields) {
-    if (f.key != "name") return UnknownKey(line, f, error);
-    if (!ParseName(f.value, name, error, NameUse::NamedTable)) return false;
+    if (f.key == "name") {
+      if (!ParseName(f.value, name, error, NameUse::NamedTable)) return false;
+      continue;
+    }
+    bool known = false;
+    const bool ok = members && members(f, &known);
+    if (!known) return UnknownKey(line, f, error);
+    if (!ok) return BadValue(f, error);
   }
   return true;
 }
@@ -317,10 +350,58 @@ bool CheckRoom(std::size_t count, int max, const std::string& what, std::string*
 }
 
 bool ParseNamedLine(const Line& line, std::vector<std::string>* list, int max,
-                    const std::string& what, std::string* error) {
+                    const std::string& what, const MemberKeys& members, std::string* error) {
   std::string name;
-  if (!CheckRoom(list->size(), max, what, error) || !ParseNamed(line, &name, error)) return false;
+  if (!CheckRoom(list->size(), max, what, error) || !ParseNamed(line, &name, members, error))
+    return false;
   list->push_back(name);
+  return true;
+}
+
+// A zone: name and channels=.
+bool ParseZoneLine(const Line& line, Description* d, std::string* error) {
+  std::vector<std::uint16_t> channels;
+  const MemberKeys keys = [&](const Field& f, bool* known) {
+    *known = f.key == "channels";
+    return *known && ParseReferences(f.value, CNamed64Record::kChannelSlots, &channels);
+  };
+  if (!ParseNamedLine(line, &d->named64s, CCodeplug::kMaxNamed64, "zones", keys, error))
+    return false;
+  d->zoneChannels.resize(d->named64s.size());
+  d->zoneChannels.back() = channels;
+  return true;
+}
+
+// A scan list: name, priority1=, priority2=, tx= and channels=.
+bool ParseScanListLine(const Line& line, Description* d, std::string* error) {
+  ScanListMembers m;
+  const MemberKeys keys = [&](const Field& f, bool* known) {
+    *known = true;
+    if (f.key == "priority1") return ParseScanSetting(f.value, "none", &m.priority1);
+    if (f.key == "priority2") return ParseScanSetting(f.value, "none", &m.priority2);
+    if (f.key == "tx") return ParseScanSetting(f.value, "last", &m.txDesignated);
+    if (f.key == "channels")
+      return ParseReferences(f.value, CScanListRecord::kChannelSlots, &m.channels);
+    return *known = false;
+  };
+  if (!ParseNamedLine(line, &d->scanLists, CCodeplug::kMaxScanLists, "scan lists", keys, error))
+    return false;
+  d->scanListMembers.resize(d->scanLists.size());
+  d->scanListMembers.back() = m;
+  return true;
+}
+
+// A receive group list: name and contacts=.
+bool ParseGroupListLine(const Line& line, Description* d, std::string* error) {
+  std::vector<std::uint16_t> contacts;
+  const MemberKeys keys = [&](const Field& f, bool* known) {
+    *known = f.key == "contacts";
+    return *known && ParseReferences(f.value, CGroupListRecord::kContactSlots, &contacts);
+  };
+  if (!ParseNamedLine(line, &d->groupLists, CCodeplug::kMaxGroupLists, "group lists", keys, error))
+    return false;
+  d->groupListContacts.resize(d->groupLists.size());
+  d->groupListContacts.back() = contacts;
   return true;
 }
 
@@ -354,13 +435,10 @@ bool ParseLine(const Line& line, Description* d, bool* sawRadio, std::string* er
   }
   if (k == "emergency")
     return ParseNamedLine(line, &d->emergencySystems, CCodeplug::kMaxEmergencySystems,
-                          "emergency systems", error);
-  if (k == "grouplist")
-    return ParseNamedLine(line, &d->groupLists, CCodeplug::kMaxGroupLists, "group lists", error);
-  if (k == "scanlist")
-    return ParseNamedLine(line, &d->scanLists, CCodeplug::kMaxScanLists, "scan lists", error);
-  if (k == "named64")
-    return ParseNamedLine(line, &d->named64s, CCodeplug::kMaxNamed64, "named64 records", error);
+                          "emergency systems", nullptr, error);
+  if (k == "grouplist") return ParseGroupListLine(line, d, error);
+  if (k == "scanlist") return ParseScanListLine(line, d, error);
+  if (k == "zone" || k == "named64") return ParseZoneLine(line, d, error);
   *error = "unknown record kind '" + k + "'";
   return false;
 }

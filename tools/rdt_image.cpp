@@ -88,6 +88,37 @@ void PutNames(Image& img, std::size_t offset, std::size_t size, int max,
   for (int i = 0; i < n; ++i) PutName(img, offset + i * size, names[i]);
 }
 
+// References of 2 bytes each from at on, at most slots of them.
+void PutReferences(Image& img, std::size_t at, int slots, const std::vector<std::uint16_t>& refs) {
+  const int n = std::min(slots, static_cast<int>(refs.size()));
+  for (int i = 0; i < n; ++i) put_u16_le(img, at + 2 * static_cast<std::size_t>(i), refs[i]);
+}
+
+void PutMembers(Image& img, const Description& d) {
+  for (std::size_t i = 0; i < d.zoneChannels.size() && i < d.named64s.size() &&
+                          i < static_cast<std::size_t>(CCodeplug::kMaxNamed64);
+       ++i) {
+    PutReferences(img, CCodeplug::kNamed64TableOffset + i * CNamed64Record::kSize + 32,
+                  CNamed64Record::kChannelSlots, d.zoneChannels[i]);
+  }
+  for (std::size_t i = 0; i < d.scanListMembers.size() && i < d.scanLists.size() &&
+                          i < static_cast<std::size_t>(CCodeplug::kMaxScanLists);
+       ++i) {
+    const ScanListMembers& m = d.scanListMembers[i];
+    const std::size_t at = CCodeplug::kScanListTableOffset + i * CScanListRecord::kSize;
+    put_u16_le(img, at + 32, m.priority1);
+    put_u16_le(img, at + 34, m.priority2);
+    put_u16_le(img, at + 36, m.txDesignated);
+    PutReferences(img, at + 42, CScanListRecord::kChannelSlots, m.channels);
+  }
+  for (std::size_t i = 0; i < d.groupListContacts.size() && i < d.groupLists.size() &&
+                          i < static_cast<std::size_t>(CCodeplug::kMaxGroupLists);
+       ++i) {
+    PutReferences(img, CCodeplug::kGroupListTableOffset + i * CGroupListRecord::kSize + 32,
+                  CGroupListRecord::kContactSlots, d.groupListContacts[i]);
+  }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> BuildImage(const Description& d) {
@@ -106,6 +137,7 @@ std::vector<std::uint8_t> BuildImage(const Description& d) {
            d.named64s);
   PutNames(img, CCodeplug::kScanListTableOffset, CScanListRecord::kSize, CCodeplug::kMaxScanLists,
            d.scanLists);
+  PutMembers(img, d);
   PutChannels(img, d.channels);
   return img;
 }

@@ -11,5 +11,7 @@ constexpr int IDC_OPEN_CODEPLUG = 1000;
 constexpr int IDC_EXPORT_DATA = 1001;
 constexpr int IDC_STATUS = 1002;
 
-// Command ID of the About item of the system menu; its low four bits are left to the system.
+// Command IDs of the items the window adds to its system menu; their low four bits are left to
+// the system.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
+constexpr unsigned IDM_EXPORTLISTS = 0x0020;

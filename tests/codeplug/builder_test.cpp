@@ -94,6 +94,90 @@ void ExpectSame(const rdt::Channel& want, CChannelRecord& got) {
   EXPECT_EQ(got.GetTxTone(), want.txTone);
 }
 
+// "1,2,...,n".
+std::string Numbers(int n) {
+  std::string text;
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) text += ',';
+    text += std::to_string(i);
+  }
+  return text;
+}
+
+// Zones, scan lists and group lists keep their members in the slots given, empty slots included.
+TEST(Builder, MembersRoundTripThroughTheCodeplug) {
+  const std::string text =
+      "radio name=R id=1\n"
+      "zone name=Valley channels=3,0,1\n"
+      "named64 name=Empty\n"
+      "zone name=Full channels=" +
+      Numbers(16) +
+      "\n"
+      "scanlist name=Plain\n"
+      "scanlist name=Set priority1=selected priority2=2 tx=4 channels=0,5,65535\n"
+      "scanlist name=Full priority1=0xFFFF tx=last channels=" +
+      Numbers(31) +
+      "\n"
+      "grouplist name=Groups contacts=2,0,0,7\n"
+      "grouplist name=Full contacts=" +
+      Numbers(32) + "\n";
+  rdt::Description d;
+  std::string error;
+  ASSERT_TRUE(rdt::ParseDescription(text, &d, &error)) << error;
+  EXPECT_EQ(d.named64s, (std::vector<std::string>{"Valley", "Empty", "Full"}));
+
+  ScratchFolder dir;
+  const std::string path = dir.Path("members.rdt");
+  ASSERT_TRUE(rdt::WriteRdtFile(path, d, &error)) << error;
+  auto plug = std::make_unique<CCodeplug>();
+  ASSERT_TRUE(plug->LoadFile(path.c_str()));
+  ASSERT_TRUE(plug->LoadTables());
+
+  auto zone = [&](int z) {
+    std::vector<int> refs;
+    for (int i = 0; i < CNamed64Record::kChannelSlots; ++i)
+      refs.push_back(plug->Named64s().GetAt(z)->GetChannelIndex(i));
+    return refs;
+  };
+  std::vector<int> full16(16);
+  for (int i = 0; i < 16; ++i) full16[i] = i + 1;
+  std::vector<int> valley(16, 0);
+  valley[0] = 3;
+  valley[2] = 1;
+  ASSERT_EQ(plug->Named64s().GetCount(), 3);
+  EXPECT_EQ(zone(0), valley);
+  EXPECT_EQ(zone(1), std::vector<int>(16, 0));
+  EXPECT_EQ(zone(2), full16);
+
+  struct ScanCase {
+    int priority1, priority2, tx;
+    std::vector<int> firstChannels;
+    int lastChannel;
+  };
+  const ScanCase scans[] = {
+      {0xFFFF, 0xFFFF, 0xFFFF, {0, 0, 0}, 0},
+      {0, 2, 4, {0, 5, 65535}, 0},
+      {0xFFFF, 0xFFFF, 0xFFFF, {1, 2, 3}, 31},
+  };
+  ASSERT_EQ(plug->ScanLists().GetCount(), 3);
+  for (int s = 0; s < 3; ++s) {
+    const CScanListRecord* list = plug->ScanLists().GetAt(s);
+    EXPECT_EQ(list->GetPriorityChannel1(), scans[s].priority1) << s;
+    EXPECT_EQ(list->GetPriorityChannel2(), scans[s].priority2) << s;
+    EXPECT_EQ(list->GetTxDesignatedChannel(), scans[s].tx) << s;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(list->GetChannelIndex(i), scans[s].firstChannels[i]) << s;
+    EXPECT_EQ(list->GetChannelIndex(30), scans[s].lastChannel) << s;
+  }
+
+  ASSERT_EQ(plug->GroupLists().GetCount(), 2);
+  const CGroupListRecord* groups = plug->GroupLists().GetAt(0);
+  EXPECT_EQ(groups->GetContactIndex(0), 2);
+  EXPECT_EQ(groups->GetContactIndex(1), 0);
+  EXPECT_EQ(groups->GetContactIndex(3), 7);
+  EXPECT_EQ(groups->GetContactIndex(31), 0);
+  EXPECT_EQ(plug->GroupLists().GetAt(1)->GetContactIndex(31), 32);
+}
+
 TEST(Builder, ImageRoundTripsThroughTheCodeplug) {
   rdt::Description d;
   d.radioName = "Round Trip";
@@ -284,7 +368,15 @@ TEST(Builder, ParseDescriptionErrorsNameTheLine) {
       {"", "no radio line"},
       {"contact name=A id=1\n", "no radio line"},
       {radio + radio, "line 2: radio given twice"},
-      {radio + "zone name=A\n", "line 2: unknown record kind 'zone'"},
+      {radio + "zones name=A\n", "line 2: unknown record kind 'zones'"},
+      {radio + "zone name=A channels=1,,2\n", "line 2: bad value '1,,2' for channels"},
+      {radio + "zone name=A channels=" + Numbers(17) + "\n", "bad value"},
+      {radio + "scanlist name=A channels=" + Numbers(32) + "\n", "bad value"},
+      {radio + "grouplist name=A contacts=" + Numbers(33) + "\n", "bad value"},
+      {radio + "scanlist name=A priority1=last\n", "line 2: bad value 'last' for priority1"},
+      {radio + "scanlist name=A tx=none\n", "line 2: bad value 'none' for tx"},
+      {radio + "grouplist name=A channels=1\n", "unknown key 'channels' for grouplist"},
+      {radio + "emergency name=A channels=1\n", "unknown key 'channels' for emergency"},
       {radio + "contact name=A\n", "line 2: contact needs id="},
       {radio + "contact id=1\n", "line 2: contact needs name="},
       {radio + "contact name=A id=16777216\n", "line 2: bad value '16777216' for id"},

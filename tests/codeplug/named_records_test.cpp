@@ -97,18 +97,60 @@ TYPED_TEST(NamedRecordTest, CopyKeepsTheBytesAfterTheName) {
   EXPECT_EQ(std::memcmp(r.Data(), bytes.data(), TypeParam::kSize), 0);
 }
 
-TEST(NamedRecordDefaults, ConstructorsSetTheirDefaults) {
+TYPED_TEST(NamedRecordTest, EveryByteIsZeroBeforeTheCopy) {
+  TypeParam r;
+  const std::array<std::uint8_t, TypeParam::kSize> zero{};
+  EXPECT_EQ(std::memcmp(r.Data(), zero.data(), TypeParam::kSize), 0);
   char out[17];
-  CEmergencySystemRecord emergency;
-  EXPECT_STREQ(ExtractRecordName(emergency, out), "");
-  EXPECT_EQ(std::memcmp(emergency.Data(), std::array<std::uint8_t, 32>{}.data(), 32), 0);
+  EXPECT_STREQ(ExtractRecordName(r, out), "");
+}
 
-  CNamed64Record named;
-  EXPECT_EQ(std::memcmp(named.Data(), std::array<std::uint8_t, 64>{}.data(), 64), 0);
+int ZoneSlot(const std::uint8_t* b, int slot) {
+  CNamed64Record r;
+  r.CopyFrom(b);
+  return r.GetChannelIndex(slot);
+}
+CScanListRecord Scan(const std::uint8_t* b) {
+  CScanListRecord r;
+  r.CopyFrom(b);
+  return r;
+}
+int GroupSlot(const std::uint8_t* b, int slot) {
+  CGroupListRecord r;
+  r.CopyFrom(b);
+  return r.GetContactIndex(slot);
+}
 
-  CScanListRecord scan;
-  EXPECT_EQ(std::memcmp(scan.Data(), std::array<std::uint8_t, 32>{}.data(), 32), 0);
-  EXPECT_EQ(std::memcmp(scan.Data() + 42, std::array<std::uint8_t, 62>{}.data(), 62), 0);
+// The member fields after the name, each a little-endian 16-bit value at its own offset.
+TEST(NamedRecordMembers, FieldsReadTheirOwnBytes) {
+  struct Case {
+    const char* what;
+    std::size_t offset;  // of the field in the record
+    int (*read)(const std::uint8_t* bytes);
+  };
+  const Case cases[] = {
+      {"zone slot 0", 32, [](const std::uint8_t* b) { return ZoneSlot(b, 0); }},
+      {"zone slot 15", 62, [](const std::uint8_t* b) { return ZoneSlot(b, 15); }},
+      {"scan priority 1", 32, [](const std::uint8_t* b) { return Scan(b).GetPriorityChannel1(); }},
+      {"scan priority 2", 34, [](const std::uint8_t* b) { return Scan(b).GetPriorityChannel2(); }},
+      {"scan designated", 36,
+       [](const std::uint8_t* b) { return Scan(b).GetTxDesignatedChannel(); }},
+      {"scan slot 0", 42, [](const std::uint8_t* b) { return Scan(b).GetChannelIndex(0); }},
+      {"scan slot 30", 102, [](const std::uint8_t* b) { return Scan(b).GetChannelIndex(30); }},
+      {"group slot 0", 32, [](const std::uint8_t* b) { return GroupSlot(b, 0); }},
+      {"group slot 31", 94, [](const std::uint8_t* b) { return GroupSlot(b, 31); }},
+  };
+  for (const Case& c : cases) {
+    // 0x1234 in the field; its neighbours hold other values that must not leak in.
+    std::array<std::uint8_t, 104> bytes{};
+    for (std::size_t i = 32; i < bytes.size(); ++i) bytes[i] = 0xEE;
+    bytes[c.offset] = 0x34;
+    bytes[c.offset + 1] = 0x12;
+    EXPECT_EQ(c.read(bytes.data()), 0x1234) << c.what;
+    bytes[c.offset] = 0xFF;
+    bytes[c.offset + 1] = 0xFF;
+    EXPECT_EQ(c.read(bytes.data()), 0xFFFF) << c.what;
+  }
 }
 
 }  // namespace

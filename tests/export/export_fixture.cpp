@@ -43,6 +43,14 @@ ExportResult ExportChannelsOf(const rdt::Description& d, const ScratchFolder& fo
   return ExportChannelsOfImage(rdt::BuildImage(d), folder);
 }
 
+ExportResult ExportListsOf(const rdt::Description& d, const ScratchFolder& folder) {
+  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  EXPECT_NE(codeplug, nullptr);
+  if (codeplug == nullptr) return {};
+  const std::string path = folder.Path("lists.xls");
+  return ReadBack(ExportLists(*codeplug, path.c_str()), path);
+}
+
 ExportedBooks ExportBothOf(const rdt::Description& d, const ScratchFolder& folder,
                            const std::string& stem) {
   ExportedBooks books;

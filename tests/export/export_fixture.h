@@ -33,5 +33,7 @@ ExportResult ExportContactsOf(const rdt::Description& d, const ScratchFolder& fo
 ExportResult ExportChannelsOf(const rdt::Description& d, const ScratchFolder& folder);
 ExportResult ExportChannelsOfImage(const std::vector<std::uint8_t>& image,
                                    const ScratchFolder& folder);
+// The lists workbook, saved as lists.xls.
+ExportResult ExportListsOf(const rdt::Description& d, const ScratchFolder& folder);
 ExportedBooks ExportBothOf(const rdt::Description& d, const ScratchFolder& folder,
                            const std::string& stem);

@@ -1,5 +1,5 @@
-// The sample codeplug's workbooks as LibreOffice reads them: every sheet converted to CSV must
-// show the same cells as xlrd, and the rows the sample's description asks for.
+// The sample codeplug's three workbooks as LibreOffice reads them: every sheet converted to CSV
+// must show the same cells as xlrd, and the rows the sample's description asks for.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "export/workbook_exports.h"
 #include "tests/export/export_fixture.h"
 #include "tests/export/libreoffice_csv.h"
 
@@ -46,10 +47,26 @@ TEST(LibreOffice, ReadsTheSampleWorkbooksAsXlrdDoes) {
   EXPECT_EQ(channelsBook.sheets[0].rows, analog + 1);
   EXPECT_EQ(channelsBook.sheets[1].rows, digital + 1);
 
-  ASSERT_TRUE(ConvertToCsv(folder, {books.contactsPath, books.channelsPath}))
+  // The lists workbook: a row per zone, scan list and group list, in the description's order.
+  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  ASSERT_NE(codeplug, nullptr);
+  const std::string listsPath = folder.Path("sample-lists.xls");
+  ASSERT_TRUE(ExportLists(*codeplug, listsPath.c_str()));
+  const DumpedWorkbook listsBook = DumpWorkbook(listsPath);
+  ASSERT_TRUE(listsBook.ok) << listsBook.error;
+  ASSERT_EQ(listsBook.sheets.size(), 3u);
+  const std::vector<std::string>* names[3] = {&d.named64s, &d.scanLists, &d.groupLists};
+  for (int s = 0; s < 3; ++s) {
+    ASSERT_EQ(listsBook.sheets[s].rows, static_cast<int>(names[s]->size()) + 1);
+    for (std::size_t i = 0; i < names[s]->size(); ++i)
+      EXPECT_EQ(listsBook.sheets[s].At(static_cast<int>(i) + 1, 1), (*names[s])[i]);
+  }
+
+  ASSERT_TRUE(ConvertToCsv(folder, {books.contactsPath, books.channelsPath, listsPath}))
       << ReadFileText(folder.Path("soffice.log"));
   ExpectSameAsLibreOffice(contactsBook, folder, "sample-contacts");
   ExpectSameAsLibreOffice(channelsBook, folder, "sample-channels");
+  ExpectSameAsLibreOffice(listsBook, folder, "sample-lists");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The export command: its guards, the two dialogs, cancelling, the written workbooks and the
-// boxes for success and for workbooks that could not be written.
+// The export commands: Export Data with its guards, the two dialogs, cancelling, the written
+// workbooks and the boxes for success and for workbooks that could not be written; and the
+// lists workbook from the system menu.
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -23,6 +24,29 @@ void LoadAndExport(const QString& codeplug, const std::vector<ExportAnswer>& ans
     ExportThroughDialogs(window, answers, dialogs, box);
     window->reject();
   });
+}
+
+// Runs a main window with `codeplug` opened (none when empty), then the lists item of the system
+// menu with this answer.
+void LoadAndExportLists(const QString& codeplug, const ExportAnswer& answer,
+                        std::vector<FileDialogSeen>* dialogs, BoxSeen* box) {
+  RunMainWindow([&](QDialog* window) {
+    if (!codeplug.isEmpty()) {
+      FileDialogSeen open;
+      BoxSeen loaded;
+      OpenThroughDialog(window, codeplug, &open, &loaded);
+    }
+    ExportListsThroughMenu(window, answer, dialogs, box);
+    window->reject();
+  });
+}
+
+// A codeplug without contacts, with one zone of two channels.
+rdt::Description ZoneCodeplug() {
+  rdt::Description d = Handheld(0, 2);
+  d.named64s = {"Valley Zone"};
+  d.zoneChannels = {{2, 1}};
+  return d;
 }
 
 }  // namespace
@@ -171,6 +195,62 @@ class ExportCommandTest : public QObject {
     QCOMPARE(dialogs.size(), std::size_t{2});
     QCOMPARE(box.text, QStringLiteral("Failed to write the Contacts workbook; contacts were not "
                                       "exported."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+  }
+
+  void listsRefusedBeforeAnyLoad() {
+    std::vector<FileDialogSeen> dialogs;
+    BoxSeen box;
+    LoadAndExportLists(QString(), {QString(), QString()}, &dialogs, &box);
+    QVERIFY(dialogs.empty());
+    QCOMPARE(box.text, QStringLiteral("Sorry, but you must first load a valid Codeplug before\n"
+                                      "data can be exported."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+  }
+
+  // One dialog in the style of the export command, beside the codeplug; no contacts needed.
+  void listsWorkbookWritten() {
+    QTemporaryDir in, out;
+    QString codeplug = WriteCodeplug(in, QStringLiteral("club.2015.rdt"), ZoneCodeplug());
+    std::vector<FileDialogSeen> dialogs;
+    BoxSeen box;
+    LoadAndExportLists(codeplug, {out.path(), QStringLiteral("zones")}, &dialogs, &box);
+    QCOMPARE(dialogs.size(), std::size_t{1});
+    QCOMPARE(dialogs[0].title, QStringLiteral("Export Zones, Scan Lists and Group Lists"));
+    QCOMPARE(dialogs[0].fileName, QStringLiteral("club.2015-lists.xls"));
+    QCOMPARE(dialogs[0].directory, QDir(in.path()).absolutePath());
+    QCOMPARE(dialogs[0].acceptText, QStringLiteral("Export >"));
+    QCOMPARE(dialogs[0].defaultSuffix, QStringLiteral("xls"));
+    QCOMPARE(box.text, QStringLiteral("Zones, scan lists and group lists successfully exported!"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.caption, QStringLiteral("VarnokDataExporter"));
+    const QString path = out.filePath(QStringLiteral("zones.xls"));
+    QVERIFY(IsCompoundFile(path));
+    QVERIFY(FileContains(path, "Valley Zone"));
+    QVERIFY(FileContains(path, "RX Group Lists"));
+  }
+
+  void listsCancelledWritesNothing() {
+    QTemporaryDir in, out;
+    QString codeplug = WriteCodeplug(in, QStringLiteral("club.rdt"), ZoneCodeplug());
+    std::vector<FileDialogSeen> dialogs;
+    BoxSeen box;
+    LoadAndExportLists(codeplug, {QString(), QString()}, &dialogs, &box);
+    QCOMPARE(dialogs.size(), std::size_t{1});
+    QVERIFY(!box.shown);
+    QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(QDir(in.path()).entryList(QDir::Files), QStringList{"club.rdt"});
+  }
+
+  void listsUnwritable() {
+    if (!QFileInfo(kUnwritable).isDir()) QSKIP("no unwritable folder on this system");
+    QTemporaryDir in;
+    QString codeplug = WriteCodeplug(in, QStringLiteral("club.rdt"), ZoneCodeplug());
+    std::vector<FileDialogSeen> dialogs;
+    BoxSeen box;
+    LoadAndExportLists(codeplug, {kUnwritable, QStringLiteral("l.xls")}, &dialogs, &box);
+    QCOMPARE(box.text, QStringLiteral("Failed to write the Lists workbook; zones, scan lists and "
+                                      "group lists were not exported."));
     QCOMPARE(box.icon, QMessageBox::Critical);
   }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <memory>
 #include <string>
 
@@ -97,16 +98,37 @@ void AnswerExportDialog(QDialog* mainWindow, std::vector<ExportAnswer> answers,
       }));
 }
 
+// Answers the dialogs that `start` opens in turn, and the message box after them.
+void AnswerDialogsOf(QDialog* mainWindow, const std::function<void()>& start,
+                     const std::vector<ExportAnswer>& answers, std::vector<FileDialogSeen>* dialogs,
+                     BoxSeen* box) {
+  std::vector<QPointer<QTimer>> watchers;
+  AnswerExportDialog(mainWindow, answers, dialogs, 0, &watchers);
+  auto boxWatcher = AcceptNextBox(mainWindow, box);
+  start();
+  for (const auto& watcher : watchers) StopWaiting(watcher);
+  StopWaiting(boxWatcher);
+}
+
 }  // namespace
 
 void ExportThroughDialogs(QDialog* mainWindow, const std::vector<ExportAnswer>& answers,
                           std::vector<FileDialogSeen>* dialogs, BoxSeen* box) {
-  std::vector<QPointer<QTimer>> watchers;
-  AnswerExportDialog(mainWindow, answers, dialogs, 0, &watchers);
-  auto boxWatcher = AcceptNextBox(mainWindow, box);
-  ControlButton(mainWindow, IDC_EXPORT_DATA)->click();
-  for (const auto& watcher : watchers) StopWaiting(watcher);
-  StopWaiting(boxWatcher);
+  AnswerDialogsOf(
+      mainWindow, [mainWindow] { ControlButton(mainWindow, IDC_EXPORT_DATA)->click(); }, answers,
+      dialogs, box);
+}
+
+void ExportListsThroughMenu(QDialog* mainWindow, const ExportAnswer& answer,
+                            std::vector<FileDialogSeen>* dialogs, BoxSeen* box) {
+  AnswerDialogsOf(
+      mainWindow,
+      [mainWindow] {
+        auto* menu = mainWindow->findChild<QMenu*>(QStringLiteral("systemMenu"));
+        for (QAction* action : menu->actions())
+          if (action->text() == QStringLiteral("Export Zones and Lists...")) action->trigger();
+      },
+      {answer}, dialogs, box);
 }
 
 bool IsCompoundFile(const QString& path) {

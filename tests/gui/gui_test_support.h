@@ -48,6 +48,11 @@ struct ExportAnswer {
 void ExportThroughDialogs(QDialog* mainWindow, const std::vector<ExportAnswer>& answers,
                           std::vector<FileDialogSeen>* dialogs, BoxSeen* box);
 
+// Chooses "Export Zones and Lists..." in the system menu and answers its dialog; records what the
+// dialog showed and the message box at the end, if any.
+void ExportListsThroughMenu(QDialog* mainWindow, const ExportAnswer& answer,
+                            std::vector<FileDialogSeen>* dialogs, BoxSeen* box);
+
 // True when the file starts with the compound document signature D0 CF 11 E0 A1 B1 1A E1.
 bool IsCompoundFile(const QString& path);
 // True when the file contains `text` as bytes (a workbook keeps short Latin-1 strings 8-bit).

@@ -53,8 +53,9 @@ class MainWindowTest : public QObject {
     QVERIFY(menu.size() >= 4);
     QVERIFY(menu.contains(QStringLiteral("Mi&nimize")));
     QVERIFY(menu.contains(QStringLiteral("&Close\tAlt+F4")));
-    QCOMPARE(menu.mid(menu.size() - 2),
-             (QStringList{"---", QStringLiteral("&About VarnokDataExporter...")}));
+    QCOMPARE(menu.mid(menu.size() - 3),
+             (QStringList{"---", QStringLiteral("&About VarnokDataExporter..."),
+                          QStringLiteral("Export Zones and Lists...")}));
   }
 
   void tabOrderFollowsTemplate() {
@@ -147,7 +148,8 @@ class MainWindowTest : public QObject {
         aboutShown = about->objectName() == QStringLiteral("dialog100");
         QTest::keyClick(about, Qt::Key_Escape);
       });
-      SystemMenu(window)->actions().back()->trigger();
+      for (QAction* action : SystemMenu(window)->actions())
+        if (action->text().startsWith(QStringLiteral("&About"))) action->trigger();
       mainStillOpen = window->isVisible();
       window->reject();
     });

@@ -38,11 +38,15 @@ test_only=(libreoffice-calc-nogui default-jdk-headless libapache-poi-java python
 for command in package run; do
   asked=$(requested "$command")
   echo "$asked" | grep -qx qt6-base-dev || fail "./dev $command does not ask for qt6-base-dev"
+  echo "$asked" | grep -qx nlohmann-json3-dev ||
+    fail "./dev $command does not ask for nlohmann-json3-dev"
   for p in "${test_only[@]}"; do
     if echo "$asked" | grep -qx "$p"; then fail "./dev $command asks for $p"; fi
   done
 done
 requested package | grep -qx dpkg-dev || fail "./dev package does not ask for dpkg-dev"
+requested build windows | grep -qx nlohmann-json3-dev ||
+  fail "./dev build windows does not ask for nlohmann-json3-dev"
 asked=$(requested build fuzz)
 echo "$asked" | grep -qx libclang-rt-14-dev || fail "./dev build fuzz lacks libclang-rt-14-dev"
 if echo "$asked" | grep -qx qt6-base-dev; then fail "./dev build fuzz asks for Qt"; fi

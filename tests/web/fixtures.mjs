@@ -67,7 +67,7 @@ export function sampleCodeplug() {
 export function nativeWorkbooks(path) {
   const out = scratch();
   try {
-    execFileSync(join(paths.native(), 'cli', 'VarnokDataExporter'), ['--out-dir', out.dir, path]);
+    execFileSync(join(paths.native(), 'program', 'VarnokDataExporter'), ['--out-dir', out.dir, path]);
     const books = {};
     for (const name of readdirSync(out.dir)) books[name] = readFileSync(join(out.dir, name));
     return books;

@@ -16,7 +16,7 @@ const work = f.scratch();
 after(() => work.remove());
 
 function nativeSummary(path) {
-  return execFileSync(join(f.paths.native(), 'cli', 'VarnokDataExporter'), ['--summary', path])
+  return execFileSync(join(f.paths.native(), 'program', 'VarnokDataExporter'), ['--summary', path])
       .toString('utf8').trim();
 }
 

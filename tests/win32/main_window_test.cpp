@@ -1,5 +1,5 @@
 // The program's main window on the Win32 layer, driven as a user would under Wine: start-up
-// state, ending it, About through the system menu, the open command and the export command
+// state, ending it, About through the system menu, the open command and the export commands
 // with their dialogs and boxes.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@ const std::wstring kContactsTitle =
     L"Export Contact Information as an Excel Workbook for CPS 3.x Import...";
 const std::wstring kChannelsTitle =
     L"Export Channel Information as an Excel Workbook for CPS 3.x Import...";
+const std::wstring kListsTitle = L"Export Zones, Scan Lists and Group Lists";
+constexpr unsigned kExportListsCommand = 0x20;
 constexpr int kOpenButton = 1000;
 constexpr int kExportButton = 1001;
 constexpr int kStatus = 1002;
@@ -173,10 +175,11 @@ TEST_F(MainWindowTest, StartsWithItsStatusFocusAndSystemMenu) {
   EXPECT_EQ(result, IDOK);
   EXPECT_EQ(status, kNoCodeplug);
   EXPECT_EQ(focus, IDOK);
-  ASSERT_GE(menu.size(), 2u);
-  EXPECT_EQ(menu[menu.size() - 2].first, 0u);
-  EXPECT_EQ(menu.back(),
+  ASSERT_GE(menu.size(), 3u);
+  EXPECT_EQ(menu[menu.size() - 3].first, 0u);
+  EXPECT_EQ(menu[menu.size() - 2],
             (std::pair<unsigned, std::wstring>{0x10, L"&About VarnokDataExporter..."}));
+  EXPECT_EQ(menu.back(), (std::pair<unsigned, std::wstring>{0x20, L"Export Zones and Lists..."}));
 }
 
 TEST_F(MainWindowTest, EscapeAndTheCloseBoxEndIt) {
@@ -409,6 +412,63 @@ TEST_F(MainWindowTest, UnwritableWorkbooksAreReported) {
     kept >> content;
     EXPECT_EQ(content, "keep");
     kept.close();
+    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+  }
+}
+
+// "Export Zones and Lists..." of the system menu: refused before a load, then one dialog in the
+// export command's style beside the codeplug, and the box for success or failure.
+TEST_F(MainWindowTest, ExportListsThroughTheSystemMenu) {
+  BoxSeen refused;
+  Run({}, [&](ui::Window main, ui::Findings& f) {
+    ui::SysCommand(main, kExportListsCommand);
+    refused = AcceptBox(main, f);
+    ui::PressKey(main, ui::kEscape);
+    f.Check(ui::WaitGone(main), "the window did not end");
+  });
+  EXPECT_EQ(refused.text,
+            L"Sorry, but you must first load a valid Codeplug before\rdata can be exported.");
+  EXPECT_EQ(refused.icon, ui::BoxIcon::kStop);
+
+  struct Case {
+    bool fails;
+    std::wstring text;
+    ui::BoxIcon icon;
+  };
+  const Case cases[] = {
+      {false, L"Zones, scan lists and group lists successfully exported!",
+       ui::BoxIcon::kInformation},
+      {true,
+       L"Failed to write the Lists workbook; zones, scan lists and group lists were not "
+       L"exported.",
+       ui::BoxIcon::kStop},
+  };
+  for (const Case& c : cases) {
+    fs::path folder = FreshFolder(c.fails ? L"lists-locked" : L"lists");
+    fs::path codeplug = WriteCodeplug(folder, L"club.2015.rdt", 0, 2);
+    // A read-only file is refused rather than replaced.
+    fs::path locked = folder / L"locked.xls";
+    std::ofstream(locked) << "keep";
+    fs::permissions(locked,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    FileDialogSeen dialog;
+    BoxSeen box;
+    RunLoaded(codeplug, [&](ui::Window main, ui::Findings& f) {
+      ui::SysCommand(main, kExportListsCommand);
+      dialog = AnswerFileDialog(kListsTitle, c.fails ? locked : folder / L"zones", f);
+      box = AcceptBox(main, f);
+      ui::PressKey(main, ui::kEscape);
+      f.Check(ui::WaitGone(main), "the window did not end");
+    });
+    EXPECT_TRUE(dialog.shown);
+    EXPECT_EQ(dialog.fileName, L"club.2015-lists.xls");
+    EXPECT_EQ(dialog.okText, L"Export >");
+    EXPECT_TRUE(fs::equivalent(dialog.folder, folder)) << "starts beside the codeplug";
+    EXPECT_EQ(box.text, c.text);
+    EXPECT_EQ(box.icon, c.icon);
+    EXPECT_EQ(IsCompoundFile(folder / L"zones.xls"), !c.fails);  // the default extension
+    EXPECT_FALSE(IsCompoundFile(locked));
     fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
   }
 }

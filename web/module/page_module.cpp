@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <iterator>
+
 #include "base/utf8.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/record_name.h"
@@ -34,34 +36,49 @@ constexpr char kOutputFolder[] = "output/";
 
 // The outcome of a conversion, as the page tells it apart.
 enum class Outcome : std::int32_t {
-  kExported = 0,      // both workbooks are ready
-  kLoadFailed = 1,    // too short, or not a codeplug's signature
+  kExported = 0,      // every workbook is ready
+  kLoadFailed = 1,    // too short, too long, or not a codeplug's signature
   kTablesFailed = 2,  // the tables could not be decoded
-  kNoContacts = 3,    // loaded, but there is nothing to export
-  kWriteFailed = 4,   // a workbook could not be made
+  kNoContacts = 3,    // loaded without contacts: only the lists workbook, as in the window
+  kWriteFailed = 4,   // a workbook could not be made; none is offered
 };
 
 // The workbooks the page offers, in the order the window writes them: the proposed file name,
-// what fills the workbook, and the sheets the preview shows (its first ones; null ends them).
+// what fills the workbook, whether the window's Export Data writes it (and so refuses it for a
+// codeplug without contacts) or a command of its own does, and the sheets the preview shows
+// (the first ones of the workbook; null ends them).
 struct PageWorkbook {
   std::string (*file_name)(const std::string& base);
   bool (*fill)(CCodeplug& codeplug, XlsWorkbook* workbook);
+  bool by_export_data;
   const char* preview[3];
 };
 
 const PageWorkbook kPageWorkbooks[] = {
-    {ContactsFileName, FillContactsWorkbook, {vocabulary::kContactsSheet}},
-    {ChannelsFileName, FillChannelsWorkbook, {vocabulary::kAnalogSheet, vocabulary::kDigitalSheet}},
+    {ContactsFileName, FillContactsWorkbook, true, {vocabulary::kContactsSheet}},
+    {ChannelsFileName,
+     FillChannelsWorkbook,
+     true,
+     {vocabulary::kAnalogSheet, vocabulary::kDigitalSheet}},
+    {ListsFileName,
+     FillListsWorkbook,
+     false,
+     {vocabulary::kZonesSheet, vocabulary::kScanListsSheet, vocabulary::kGroupListsSheet}},
+};
+
+// A workbook of the last conversion, kept for the preview.
+struct MadeWorkbook {
+  const PageWorkbook* kind;
+  std::unique_ptr<XlsWorkbook> workbook;
+  std::string name;  // the file it was published as
 };
 
 struct Page {
   CCodeplug codeplug;
-  std::vector<std::uint8_t> input;  // the start of the chosen file
-  std::string file_name;            // UTF-8, as the browser gives it
-  // The workbooks of the last conversion, kept for the preview, and their published names.
-  std::vector<std::unique_ptr<XlsWorkbook>> workbooks;
-  std::vector<std::string> output_names;
-  std::string text;  // the last JSON text asked for
+  std::vector<std::uint8_t> input;      // the start of the chosen file
+  std::string file_name;                // UTF-8, as the browser gives it
+  std::vector<MadeWorkbook> workbooks;  // the last conversion's, in the order offered
+  std::string text;                     // the last JSON text asked for
 };
 
 Page& ThePage() {
@@ -69,23 +86,32 @@ Page& ThePage() {
   return *page;
 }
 
-std::string Utf8Of(const char16_t* text) {
-  std::string out;
-  for (const char16_t* p = text; *p != 0;) AppendUtf8(NextUtf16Char(p), &out);
-  return out;
-}
-
 std::string SummaryOf(CCodeplug& codeplug) {
   char16_t name[codeplug::kNameTextSize] = {};
   codeplug.GetRadioWName(name);
-  return Utf8Of(SummaryText(name, codeplug.GetRadioId(), codeplug.GetContactCount(),
-                            codeplug.GetChannelCount())
-                    .c_str());
+  return SummaryText(Utf16ToUtf8Text(name), codeplug.GetRadioId(), codeplug.GetContactCount(),
+                     codeplug.GetChannelCount());
 }
 
-// The window's open command, then its export command with the proposed names as the paths.
+// Fills and saves one workbook as the window's export commands do (ExportContacts and the like:
+// the workbook is kept for the preview); false when it could not be made.
+bool MakeWorkbook(Page& page, const PageWorkbook& kind, const std::string& base) {
+  MadeWorkbook made{&kind, std::make_unique<XlsWorkbook>(), kind.file_name(base)};
+  const bool saved = kind.fill(page.codeplug, made.workbook.get()) &&
+                     made.workbook->SaveToFile((kOutputFolder + made.name).c_str());
+  if (saved) page.workbooks.push_back(std::move(made));
+  return saved;
+}
+
+// What to say when a workbook could not be made; null when all were.
+const char* MakeFailureText(bool contacts, bool channels, bool lists) {
+  if (const char* failure = WriteFailureText(contacts, channels)) return failure;
+  return lists ? nullptr : kListsWriteFailedText;
+}
+
+// The window's open command, then its export commands with the proposed names as the paths:
+// Export Data for a codeplug with contacts, and the lists workbook for any codeplug.
 Outcome Convert(Page& page, std::uint64_t file_size, std::string* message, std::string* status) {
-  page.output_names.clear();
   page.workbooks.clear();
   if (!page.codeplug.LoadImage(page.input, file_size)) {
     *message = kLoadFailedText;
@@ -98,35 +124,27 @@ Outcome Convert(Page& page, std::uint64_t file_size, std::string* message, std::
     return Outcome::kTablesFailed;
   }
   *status = SummaryOf(page.codeplug);
-  if (page.codeplug.GetContactCount() < 1) {
-    *message = kNoContactsText;
-    return Outcome::kNoContacts;
-  }
-  // Each workbook is filled and saved as ExportContacts and ExportChannels do for the window.
+  const bool hasContacts = page.codeplug.GetContactCount() >= 1;
   const std::string base = BaseNameOf(page.file_name);
-  std::vector<bool> saved;
-  for (const PageWorkbook& kind : kPageWorkbooks) {
-    auto workbook = std::make_unique<XlsWorkbook>();
-    const std::string name = kind.file_name(base);
-    saved.push_back(kind.fill(page.codeplug, workbook.get()) &&
-                    workbook->SaveToFile((kOutputFolder + name).c_str()));
-    page.workbooks.push_back(std::move(workbook));
-    page.output_names.push_back(name);
+  bool saved[std::size(kPageWorkbooks)];
+  for (std::size_t i = 0; i < std::size(kPageWorkbooks); ++i) {
+    const PageWorkbook& kind = kPageWorkbooks[i];
+    saved[i] = (kind.by_export_data && !hasContacts) || MakeWorkbook(page, kind, base);
   }
-  if (const char* failure = WriteFailureText(saved[0], saved[1])) {
-    page.output_names.clear();
+  if (const char* failure = MakeFailureText(saved[0], saved[1], saved[2])) {
+    page.workbooks.clear();
     RemoveAllMemoryFiles();
     *message = failure;
     return Outcome::kWriteFailed;
   }
-  *message = kLoadedText;
-  return Outcome::kExported;
+  *message = hasContacts ? kLoadedText : kNoContactsText;
+  return hasContacts ? Outcome::kExported : Outcome::kNoContacts;
 }
 
 const std::vector<std::uint8_t>* Output(std::int32_t index) {
   const Page& page = ThePage();
-  if (index < 0 || static_cast<std::size_t>(index) >= page.output_names.size()) return nullptr;
-  return FindMemoryFile(kOutputFolder + page.output_names[static_cast<std::size_t>(index)]);
+  if (index < 0 || static_cast<std::size_t>(index) >= page.workbooks.size()) return nullptr;
+  return FindMemoryFile(kOutputFolder + page.workbooks[static_cast<std::size_t>(index)].name);
 }
 
 }  // namespace
@@ -137,7 +155,6 @@ VARNOK_EXPORT("varnok_input") std::uint8_t* VarnokInput(std::uint32_t size) {
   Page& page = ThePage();
   RemoveAllMemoryFiles();
   page.workbooks.clear();
-  page.output_names.clear();
   page.file_name.clear();
   page.input.assign(size, 0);
   return page.input.data();
@@ -165,9 +182,9 @@ VARNOK_EXPORT("varnok_convert") std::int32_t VarnokConvert(double file_size) {
   text += ",\"status\":";
   AppendJsonString(status, &text);
   text += ",\"files\":[";
-  for (std::size_t i = 0; i < page.output_names.size(); ++i) {
+  for (std::size_t i = 0; i < page.workbooks.size(); ++i) {
     if (i > 0) text.push_back(',');
-    AppendJsonString(page.output_names[i], &text);
+    AppendJsonString(page.workbooks[i].name, &text);
   }
   text += "]}";
   return static_cast<std::int32_t>(outcome);
@@ -181,12 +198,12 @@ VARNOK_EXPORT("varnok_preview") std::uint32_t VarnokPreview() {
   std::string& text = page.text;
   text = "{\"sheets\":[";
   bool first = true;
-  for (std::size_t i = 0; i < page.workbooks.size(); ++i) {
-    const char* const* names = kPageWorkbooks[i].preview;
+  for (const MadeWorkbook& made : page.workbooks) {
+    const char* const* names = made.kind->preview;
     for (std::int32_t sheet = 0; sheet < 3 && names[sheet] != nullptr; ++sheet) {
       if (!first) text.push_back(',');
       first = false;
-      AppendSheetJson(names[sheet], *page.workbooks[i]->SheetAt(sheet), &text);
+      AppendSheetJson(names[sheet], *made.workbook->SheetAt(sheet), &text);
     }
   }
   text += "]}";

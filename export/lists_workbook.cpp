@@ -1,0 +1,144 @@
+// The lists workbook: zones, scan lists and receive group lists, each with its members by name.
+#include <string>
+
+#include "codeplug/codeplug.h"
+#include "codeplug/record_name.h"
+#include "export/name_cell.h"
+#include "export/number_text.h"
+#include "export/vocabulary.h"
+#include "export/workbook_exports.h"
+
+namespace {
+
+namespace v = vocabulary;
+
+// "Channel 1" ... "Channel <slots>" from column first on.
+void WriteMemberHeaders(XlsWorksheet* sheet, int first, const char* word, int slots) {
+  char number[kCellTextSize];
+  for (int slot = 1; slot <= slots; ++slot) {
+    const std::string header = std::string(word) + ' ' + FormatDecimal(number, slot);
+    sheet->CellAt(0, first + slot - 1)->SetText(header.c_str());
+  }
+}
+
+// "No" and the name column, then the member headers.
+void WriteHeaders(XlsWorksheet* sheet, const char* nameHeader, const char* word, int first,
+                  int slots) {
+  sheet->CellAt(0, 0)->SetText(v::kContactHeaders[0]);
+  sheet->CellAt(0, 1)->SetText(nameHeader);
+  WriteMemberHeaders(sheet, first, word, slots);
+}
+
+// The name of record index - 1 of list, or "(<missing> <index>)" when the list is shorter.
+template <class Record>
+void WriteMember(XlsCell* cell, CRecordList<Record>& list, int index, const char* missing) {
+  char16_t name[codeplug::kNameTextSize];
+  if (const Record* record = list.GetAt(index - 1)) {
+    SetNameCell(cell, record->GetWName(name));
+    return;
+  }
+  char number[kCellTextSize];
+  const std::string text = std::string("(") + missing + ' ' + FormatDecimal(number, index) + ')';
+  cell->SetText(text.c_str());
+}
+
+// The "No" cell and the record's name.
+template <class Record>
+void WriteNumberAndName(XlsWorksheet* sheet, int row, const Record& record) {
+  char number[kCellTextSize];
+  sheet->CellAt(row, 0)->SetText(FormatDecimal(number, row));
+  char16_t name[codeplug::kNameTextSize];
+  SetNameCell(sheet->CellAt(row, 1), ExtractRecordWName(record, name));
+}
+
+// A scan list setting: the word of a special value, else the channel by the member rule.
+void WriteScanSetting(XlsCell* cell, CRecordList<CChannelRecord>& channels, int value,
+                      const char* noChannel) {
+  if (value == CScanListRecord::kNoChannel) return cell->SetText(noChannel);
+  if (value == CScanListRecord::kSelectedChannel) return cell->SetText(v::kSelectedChannel);
+  WriteMember(cell, channels, value, v::kMissingChannel);
+}
+
+// One sheet of a table: a row per record, its members from column first on.
+template <class Record, class Members>
+void WriteTable(XlsWorksheet* sheet, CRecordList<Record>& records, Members writeMembers) {
+  const int count = records.GetCount();
+  sheet->ReserveRows(count + 1);
+  for (int i = 0; i < count; ++i) {
+    const Record* record = records.GetAt(i);
+    if (record == nullptr) continue;
+    WriteNumberAndName(sheet, i + 1, *record);
+    writeMembers(i + 1, *record);
+  }
+}
+
+void WriteZones(XlsWorksheet* sheet, CCodeplug& codeplug) {
+  sheet->SetName(v::kZonesSheet);
+  WriteHeaders(sheet, v::kZoneNameHeader, v::kChannelMemberHeader, 2,
+               CNamed64Record::kChannelSlots);
+  CRecordList<CChannelRecord>& channels = codeplug.Channels();
+  WriteTable(sheet, codeplug.Named64s(), [&](int row, const CNamed64Record& zone) {
+    for (int slot = 0; slot < CNamed64Record::kChannelSlots; ++slot) {
+      const int index = zone.GetChannelIndex(slot);
+      if (index != 0)
+        WriteMember(sheet->CellAt(row, 2 + slot), channels, index, v::kMissingChannel);
+    }
+  });
+}
+
+void WriteScanLists(XlsWorksheet* sheet, CCodeplug& codeplug) {
+  constexpr int kFirstMember = 2 + v::kScanListSettingColumns;
+  sheet->SetName(v::kScanListsSheet);
+  WriteHeaders(sheet, v::kScanListNameHeader, v::kChannelMemberHeader, kFirstMember,
+               CScanListRecord::kChannelSlots);
+  for (int i = 0; i < v::kScanListSettingColumns; ++i)
+    sheet->CellAt(0, 2 + i)->SetText(v::kScanListSettingHeaders[i]);
+  CRecordList<CChannelRecord>& channels = codeplug.Channels();
+  WriteTable(sheet, codeplug.ScanLists(), [&](int row, const CScanListRecord& list) {
+    WriteScanSetting(sheet->CellAt(row, 2), channels, list.GetPriorityChannel1(),
+                     v::kNoPriorityChannel);
+    WriteScanSetting(sheet->CellAt(row, 3), channels, list.GetPriorityChannel2(),
+                     v::kNoPriorityChannel);
+    WriteScanSetting(sheet->CellAt(row, 4), channels, list.GetTxDesignatedChannel(),
+                     v::kLastActiveChannel);
+    for (int slot = 0; slot < CScanListRecord::kChannelSlots; ++slot) {
+      const int index = list.GetChannelIndex(slot);
+      if (index != 0)
+        WriteMember(sheet->CellAt(row, kFirstMember + slot), channels, index, v::kMissingChannel);
+    }
+  });
+}
+
+void WriteGroupLists(XlsWorksheet* sheet, CCodeplug& codeplug) {
+  sheet->SetName(v::kGroupListsSheet);
+  WriteHeaders(sheet, v::kGroupListNameHeader, v::kContactMemberHeader, 2,
+               CGroupListRecord::kContactSlots);
+  CRecordList<CContactRecord>& contacts = codeplug.Contacts();
+  WriteTable(sheet, codeplug.GroupLists(), [&](int row, const CGroupListRecord& list) {
+    for (int slot = 0; slot < CGroupListRecord::kContactSlots; ++slot) {
+      const int index = list.GetContactIndex(slot);
+      if (index != 0)
+        WriteMember(sheet->CellAt(row, 2 + slot), contacts, index, v::kMissingContact);
+    }
+  });
+}
+
+}  // namespace
+
+bool FillListsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
+  workbook->CreateSheets(3);
+  WriteZones(workbook->SheetAt(0), codeplug);
+  WriteScanLists(workbook->SheetAt(1), codeplug);
+  WriteGroupLists(workbook->SheetAt(2), codeplug);
+  return true;
+}
+
+bool ExportLists(CCodeplug& codeplug, const char* path, FileFailure* failure, ReplaceRule rule) {
+  if (failure != nullptr) *failure = {};
+  XlsWorkbook workbook;
+  FillListsWorkbook(codeplug, &workbook);
+  workbook.SetReplaceRule(rule);
+  const bool saved = workbook.SaveToFile(path);
+  if (failure != nullptr) *failure = workbook.LastError();
+  return saved;
+}
