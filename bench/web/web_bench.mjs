@@ -106,7 +106,7 @@ try {
           return done.startTime - chosen.startTime;
         });
         // Let the preview finish before the next file.
-        await page.waitForFunction(() => document.querySelectorAll('#preview table').length === 3);
+        await page.waitForFunction(() => document.querySelectorAll('#preview table').length === 6);
         if (i < 3) continue;  // warm-up
         ready[what].inside.push(inside);
         ready[what].outside.push(outside);

@@ -63,11 +63,11 @@ export function sampleCodeplug() {
   return join(paths.native(), 'examples', 'sample.rdt');
 }
 
-// The native program's two workbooks for the codeplug at path, by file name.
+// The native program's workbooks for the codeplug at path (the lists workbook too), by file name.
 export function nativeWorkbooks(path) {
   const out = scratch();
   try {
-    execFileSync(join(paths.native(), 'program', 'VarnokDataExporter'), ['--out-dir', out.dir, path]);
+    execFileSync(join(paths.native(), 'program', 'VarnokDataExporter'), ['--with-lists', '--out-dir', out.dir, path]);
     const books = {};
     for (const name of readdirSync(out.dir)) books[name] = readFileSync(join(out.dir, name));
     return books;

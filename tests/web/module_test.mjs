@@ -51,9 +51,10 @@ describe('the module', () => {
         assert.equal(report.returned, 0);
         assert.equal(report.message, 'Successfully loaded Codeplug!');
         assert.equal(report.status, nativeSummary(path));
-        assert.deepEqual(report.files, [`${base}-contacts.xls`, `${base}-channels.xls`]);
-        assert.ok(native[`${c.base}-contacts.xls`].equals(report.workbooks[`${base}-contacts.xls`]));
-        assert.ok(native[`${c.base}-channels.xls`].equals(report.workbooks[`${base}-channels.xls`]));
+        const kinds = ['contacts', 'channels', 'lists'];
+        assert.deepEqual(report.files, kinds.map((kind) => `${base}-${kind}.xls`));
+        for (const kind of kinds)
+          assert.ok(native[`${c.base}-${kind}.xls`].equals(report.workbooks[`${base}-${kind}.xls`]), kind);
       }
     });
   }
@@ -78,8 +79,10 @@ describe('the module', () => {
     const report = f.convert(module, readFileSync(path), 'names.rdt');
     assert.match(report.status, /^Radio Name: Ραδιο 東京 📻, ID: 16777215, 1000 Contacts, 1000 Channels\.$/);
     const sheets = f.preview(module);
-    assert.deepEqual(sheets.map((s) => [s.name, s.rows.length]),
-                     [['Contacts', 1001], ['Analog Channel', 251], ['Digital Channel', 751]]);
+    assert.deepEqual(sheets.map((s) => [s.name, s.rows.length]), [
+      ['Contacts', 1001], ['Analog Channel', 251], ['Digital Channel', 751], ['Zones', 251],
+      ['Scan Lists', 251], ['RX Group Lists', 251],
+    ]);
     assert.deepEqual(sheets[0].rows[1], ['1', 'Κ0 連絡 ✓', 'Group Call', '1000', 'No']);
     assert.equal(sheets[2].rows[1][1], 'Κανάλι 1 😀');
     assert.ok(sheets.every((s) => s.rows.every((row) => row.length === s.rows[0].length)));
@@ -108,14 +111,18 @@ describe('the module', () => {
     }
   });
 
-  test('a codeplug without contacts is summarised and exports nothing', () => {
+  test('a codeplug without contacts is summarised and offers only its lists, as the window', () => {
     const path = f.makeCodeplug(work.dir, 'nocontacts.rdt',
                                 'radio name="Empty" id=7\nchannel name="Only" rx=145.5\n');
     const report = f.convert(module, readFileSync(path), 'nocontacts.rdt');
     assert.equal(report.outcome, 3);
     assert.equal(report.message, kNoContacts);
     assert.equal(report.status, 'Radio Name: Empty, ID: 7, 0 Contacts, 1 Channels.');
-    assert.deepEqual(report.files, []);
+    assert.deepEqual(report.files, ['nocontacts-lists.xls']);
+    // The command line writes nothing for it, so there is no native file to compare with; the
+    // lists workbooks of the other codeplugs are compared byte for byte above.
+    assert.deepEqual([...report.workbooks['nocontacts-lists.xls'].subarray(0, 4)],
+                     [0xD0, 0xCF, 0x11, 0xE0]);
   });
 
   test('running out of memory traps, and a fresh instance converts again', async () => {

@@ -150,27 +150,30 @@ for (const origin of origins) {
                    'Radio Name: Ραδιο 東京 📻, ID: 16777215, 1000 Contacts, 1000 Channels.');
       assert.equal(shown.message, 'Successfully loaded Codeplug!');
       assert.deepEqual(shown.links.map((l) => l.download),
-                       ['Ραδιο.2015-contacts.xls', 'Ραδιο.2015-channels.xls']);
+                       ['Ραδιο.2015-contacts.xls', 'Ραδιο.2015-channels.xls', 'Ραδιο.2015-lists.xls']);
       assert.ok(shown.links.every((l) => l.href.startsWith('blob:')));
 
-      await page.waitForFunction(() => document.querySelectorAll('#preview table').length === 3);
+      await page.waitForFunction(() => document.querySelectorAll('#preview table').length === 6);
       // Long sheets show their first rows at once and the rest as they are scrolled.
       assert.deepEqual((await previewTables(page, false)).map((t) => [t.title, t.rows]), [
         ['Contacts (1000 rows)', 100], ['Analog Channel (250 rows)', 100],
-        ['Digital Channel (750 rows)', 100],
+        ['Digital Channel (750 rows)', 100], ['Zones (250 rows)', 100],
+        ['Scan Lists (250 rows)', 100], ['RX Group Lists (250 rows)', 100],
       ]);
       const tables = await previewTables(page, true);
-      assert.deepEqual(tables.map((t) => [t.label, t.rows]),
-                       [['Contacts', 1000], ['Analog Channel', 250], ['Digital Channel', 750]]);
+      assert.deepEqual(tables.map((t) => [t.label, t.rows]), [
+        ['Contacts', 1000], ['Analog Channel', 250], ['Digital Channel', 750], ['Zones', 250],
+        ['Scan Lists', 250], ['RX Group Lists', 250],
+      ]);
       assert.deepEqual(tables[0].head, ['No', 'Call Alias', 'Call Type', 'Call ID', 'Receive Tone']);
       assert.deepEqual(tables[0].first, ['1', 'Κ0 連絡 ✓', 'Group Call', '1000', 'No']);
       assert.equal(tables[2].first[1], 'Κανάλι 1 😀');
 
-      const files = await download(page, 2, clickAll(page));
-      assert.deepEqual(Object.keys(files).sort(),
-                       ['Ραδιο.2015-channels.xls', 'Ραδιο.2015-contacts.xls']);
-      assert.ok(files['Ραδιο.2015-contacts.xls'].equals(native['Ραδιο.2015-contacts.xls']));
-      assert.ok(files['Ραδιο.2015-channels.xls'].equals(native['Ραδιο.2015-channels.xls']));
+      const files = await download(page, 3, clickAll(page));
+      assert.deepEqual(Object.keys(files).sort(), [
+        'Ραδιο.2015-channels.xls', 'Ραδιο.2015-contacts.xls', 'Ραδιο.2015-lists.xls',
+      ]);
+      for (const name of Object.keys(files)) assert.ok(files[name].equals(native[name]), name);
 
       // Nothing was stored.
       assert.deepEqual(await page.evaluate(() => [localStorage.length, sessionStorage.length,
@@ -188,14 +191,14 @@ for (const origin of origins) {
       shown = await drop(page, f.sampleCodeplug(), 'club.2015.rdt');
       assert.equal(shown.status, 'Radio Name: HVRC Handheld 7, ID: 9998123, 32 Contacts, 18 Channels.');
       assert.deepEqual(shown.links.map((l) => l.download),
-                       ['club.2015-contacts.xls', 'club.2015-channels.xls']);
-      const files = await download(page, 2, clickAll(page));
-      assert.ok(files['club.2015-contacts.xls'].equals(native['sample-contacts.xls']));
-      assert.ok(files['club.2015-channels.xls'].equals(native['sample-channels.xls']));
+                       ['club.2015-contacts.xls', 'club.2015-channels.xls', 'club.2015-lists.xls']);
+      const files = await download(page, 3, clickAll(page));
+      for (const kind of ['contacts', 'channels', 'lists'])
+        assert.ok(files[`club.2015-${kind}.xls`].equals(native[`sample-${kind}.xls`]), kind);
       await page.close();
     });
 
-    test('refused files show the window\'s message and offer nothing', async () => {
+    test('refused files show the window\'s message and offer nothing (a codeplug without contacts its lists only)', async () => {
       const {page} = await openPage(origin.url());
       const good = readFileSync(f.sampleCodeplug());
       const wrong = Buffer.from(good);
@@ -209,7 +212,8 @@ for (const origin of origins) {
         {name: 'huge.rdt', bytes: good, size: 2 ** 32, message: kLoadFailed,
          status: ' - - Invalid Codeplug file - -'},
         {name: 'nocontacts.rdt', description: 'radio name="Empty" id=7\nchannel name="Only" rx=145.5\n',
-         message: kNoContacts, status: 'Radio Name: Empty, ID: 7, 0 Contacts, 1 Channels.'},
+         message: kNoContacts, status: 'Radio Name: Empty, ID: 7, 0 Contacts, 1 Channels.',
+         offered: ['nocontacts-lists.xls']},
       ];
       for (const c of cases) {
         await choose(page, f.sampleCodeplug());  // workbooks on offer before the refused file
@@ -221,7 +225,7 @@ for (const origin of origins) {
         assert.equal(shown.message, c.message, c.name);
         assert.equal(shown.status, c.status, c.name);
         assert.equal(shown.role, 'alert', c.name);
-        assert.deepEqual(shown.links, [], c.name);
+        assert.deepEqual(shown.links.map((l) => l.download), c.offered || [], c.name);
       }
       await page.close();
     });
@@ -287,12 +291,12 @@ for (const origin of origins) {
       const chooser = page.waitForFileChooser();
       await page.keyboard.press('Space');
       await settle(page, async () => (await chooser).accept([f.sampleCodeplug()]));
-      await page.waitForFunction(() => document.querySelectorAll('#preview table').length === 3);
+      await page.waitForFunction(() => document.querySelectorAll('#preview table').length === 6);
 
       // One round of Tab from the file picker on: every link and every table, each with a
       // visible focus mark.
       const reached = [];
-      for (let i = 0; i < 12; ++i) {
+      for (let i = 0; i < 16; ++i) {
         await page.keyboard.press('Tab');
         const focused = await page.evaluate(() => {
           const e = document.activeElement;
@@ -306,12 +310,13 @@ for (const origin of origins) {
         reached.push(focused);
       }
       assert.deepEqual(reached.map((r) => r.what), [
-        'sample-contacts.xls', 'sample-channels.xls', 'Contacts', 'Analog Channel', 'Digital Channel',
+        'sample-contacts.xls', 'sample-channels.xls', 'sample-lists.xls', 'Contacts',
+        'Analog Channel', 'Digital Channel', 'Zones', 'Scan Lists', 'RX Group Lists',
       ]);
       assert.ok(reached.every((r) => r.outline), JSON.stringify(reached));
 
-      const files = await download(page, 2, async () => {
-        for (const name of ['sample-contacts.xls', 'sample-channels.xls']) {
+      const files = await download(page, 3, async () => {
+        for (const name of ['sample-contacts.xls', 'sample-channels.xls', 'sample-lists.xls']) {
           await page.focus(`#downloads a[download="${name}"]`);
           await page.keyboard.press('Enter');
         }
@@ -331,7 +336,7 @@ for (const origin of origins) {
       await (await page.$('#codeplug-file')).uploadFile(f.sampleCodeplug());
       assert.notEqual(await page.evaluate(() => document.body.dataset.ready), 'true');
       await page.waitForFunction(() => document.body.dataset.state === 'converted', {timeout: 10000});
-      assert.equal((await page.$$('#downloads a')).length, 2);
+      assert.equal((await page.$$('#downloads a')).length, 3);
       await page.close();
     });
 
@@ -375,7 +380,7 @@ for (const origin of origins) {
       assert.deepEqual(shown.links, []);
       shown = await drop(page, f.sampleCodeplug(), 'sample.rdt');
       assert.equal(shown.state, 'converted');
-      assert.equal(shown.links.length, 2);
+      assert.equal(shown.links.length, 3);
       await page.close();
     });
 
@@ -383,7 +388,7 @@ for (const origin of origins) {
       const {page} = await openPage(origin.url());
       await page.setViewport({width: 320, height: 640});
       await choose(page, full);
-      await page.waitForFunction(() => document.querySelectorAll('#preview table').length === 3);
+      await page.waitForFunction(() => document.querySelectorAll('#preview table').length === 6);
       assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 320));
       const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
       await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: 'light'}]);

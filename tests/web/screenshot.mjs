@@ -19,7 +19,7 @@ try {
   await page.goto(pathToFileURL(pagePath).href, {waitUntil: 'load'});
   await page.waitForFunction(() => document.body.dataset.ready === 'true');
   await (await page.$('#codeplug-file')).uploadFile(codeplug);
-  await page.waitForFunction(() => document.querySelectorAll('#preview table').length === 3);
+  await page.waitForFunction(() => document.querySelectorAll('#preview table').length === 6);
   await page.screenshot({path: out});
   console.log(`== ${out}`);
 } finally {

@@ -2,11 +2,10 @@
 // a codeplug's bytes and its file name into the module, converts, and takes the outcome as JSON
 // and the workbooks as bytes. The module imports nothing; everything it reports is its own text.
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <iterator>
 
 #include "base/utf8.h"
 #include "codeplug/codeplug.h"

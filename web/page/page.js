@@ -181,7 +181,7 @@
     offerDownloads(report.workbooks);
     performance.mark('varnok-ready');
     document.body.dataset.state = report.outcome === 0 ? 'converted' : 'refused';
-    if (report.outcome !== 0) return;
+    if (report.workbooks.length === 0) return;
     // The links are there first; the tables follow in the next frame.
     await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     try {
