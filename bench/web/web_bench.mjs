@@ -7,7 +7,7 @@
 //    as the module: the grids come ready-made from the module's preview, so SheetJS does less
 //    than the module, which also decodes the codeplug;
 // 3. the page in headless Chromium, opened from its file: the time from the file chosen (the
-//    page's change handler) to both download links in place, for that codeplug and the sample;
+//    page's change handler) to every download link in place, for that codeplug and the sample;
 // 4. the sizes of the module and of the page, raw and gzip.
 //
 //   node web_bench.mjs NATIVE_BUILD WEB_BUILD [ROUNDS]
@@ -50,16 +50,15 @@ try {
   const grids = f.preview(module);
   const credit = [[], ['Created for Dorvane by the authors of VarnokDataExporter'], [],
                   ['https://example.org/varnok-data-exporter']];
-  const sheetJs = () => {
-    const contacts = XLSX.utils.book_new();
-    XLSX.utils.book_append_sheet(contacts, XLSX.utils.aoa_to_sheet(grids[0].rows), grids[0].name);
-    const channels = XLSX.utils.book_new();
-    XLSX.utils.book_append_sheet(channels, XLSX.utils.aoa_to_sheet(grids[1].rows), grids[1].name);
-    XLSX.utils.book_append_sheet(channels, XLSX.utils.aoa_to_sheet(grids[2].rows), grids[2].name);
-    XLSX.utils.book_append_sheet(channels, XLSX.utils.aoa_to_sheet(credit), 'Credits 2015');
-    return [XLSX.write(contacts, {type: 'buffer', bookType: 'biff8'}),
-            XLSX.write(channels, {type: 'buffer', bookType: 'biff8'})];
-  };
+  // The module's three workbooks: contacts; analog, digital and credit sheets; the three lists.
+  const books = [[grids[0]], [grids[1], grids[2], {name: 'Credits 2015', rows: credit}],
+                 [grids[3], grids[4], grids[5]]];
+  const sheetJs = () => books.map((sheets) => {
+    const book = XLSX.utils.book_new();
+    for (const sheet of sheets)
+      XLSX.utils.book_append_sheet(book, XLSX.utils.aoa_to_sheet(sheet.rows), sheet.name);
+    return XLSX.write(book, {type: 'buffer', bookType: 'biff8'});
+  });
   const sheetJsSizes = sheetJs().map((b) => b.length);
   const timeUs = (run) => {
     const start = process.hrtime.bigint();
@@ -128,16 +127,17 @@ try {
   const wasmMs = median(wasm) / 1000;
   const sheetMs = median(sheetjs) / 1000;
   const kb = (n) => `${(n / 1024).toFixed(1)} KiB`;
-  console.log(`web: every table full (1000 contacts, 1000 channels), ${rounds} rounds`);
-  console.log(`  workbooks: ours ${check.workbooks[check.files[0]].length} + ` +
-              `${check.workbooks[check.files[1]].length} bytes, SheetJS ${sheetJsSizes.join(' + ')}`);
+  console.log(`web: every table full (1000 contacts, 1000 channels, 250 zones, scan lists and ` +
+              `group lists), three workbooks, ${rounds} rounds`);
+  console.log(`  workbooks: ours ${check.files.map((f) => check.workbooks[f].length).join(' + ')} ` +
+              `bytes, SheetJS ${sheetJsSizes.join(' + ')}`);
   console.log(`  native in-process (same module, memory system)  ${nativeMs.toFixed(2)} ms`);
   console.log(`  wasm module under node ${process.version}            ${wasmMs.toFixed(2)} ms` +
               `  (${(wasmMs / nativeMs).toFixed(2)}x native; target <= 2x)`);
-  console.log(`  SheetJS 0.18.5, the same grids as BIFF8          ${sheetMs.toFixed(2)} ms` +
+  console.log(`  SheetJS 0.18.5, the same grids as BIFF8 .xls     ${sheetMs.toFixed(2)} ms` +
               `  (${(sheetMs / wasmMs).toFixed(1)}x the module; target >= 30x)`);
   for (const what of Object.keys(ready)) {
-    console.log(`  page, ${what}: file chosen to both links ready ` +
+    console.log(`  page, ${what}: file chosen to every link ready ` +
                 `${median(ready[what].inside).toFixed(1)} ms in the page ` +
                 `(max ${Math.max(...ready[what].inside).toFixed(1)}), ` +
                 `${median(ready[what].outside).toFixed(1)} ms seen from puppeteer; target <= 100 ms`);
