@@ -384,12 +384,17 @@ for (const origin of origins) {
       await page.close();
     });
 
-    test('usable at 320 px, and dark when the system is', async () => {
+    test('usable at 320 px and at 200 % zoom, and dark when the system is', async () => {
       const {page} = await openPage(origin.url());
-      await page.setViewport({width: 320, height: 640});
       await choose(page, full);
       await page.waitForFunction(() => document.querySelectorAll('#preview table').length === 6);
-      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 320));
+      // 320 CSS pixels, and a 1280-pixel window at 200 % (640 CSS pixels at twice the density):
+      // nothing sticks out sideways; the tables scroll inside their own boxes.
+      for (const viewport of [{width: 320, height: 640}, {width: 640, height: 400, deviceScaleFactor: 2}]) {
+        await page.setViewport(viewport);
+        assert.ok(await page.evaluate((width) => document.documentElement.scrollWidth <= width,
+                                      viewport.width), JSON.stringify(viewport));
+      }
       const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
       await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: 'light'}]);
       const light = await background();
