@@ -29,8 +29,9 @@ rm -rf "$workbooks" && mkdir -p "$workbooks"
 for rdt in sample full; do
   cp "$scratch/fix/$rdt.rdt" "$workbooks/" || fail "fixture $rdt"
   mkdir -p "$scratch/win-$rdt"
-  (cd "$scratch" && win -o "win-$rdt" "fix\\$rdt.rdt" >/dev/null) || fail "windows $rdt"
-  for book in contacts channels; do
+  (cd "$scratch" && win --with-lists -o "win-$rdt" "fix\\$rdt.rdt" >/dev/null) ||
+    fail "windows $rdt"
+  for book in contacts channels lists; do
     cp "$scratch/win-$rdt/$rdt-$book.xls" "$workbooks/" || fail "no $rdt-$book.xls"
   done
 done
