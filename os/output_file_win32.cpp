@@ -177,7 +177,10 @@ FileError OutputFile::Stage(const std::string& target, ReplaceRule rule) {
       CloseHandle(file);
       return FileError::kInterrupted;
     }
-    handle_ = new Handle{file, temp, system_target};
+    handle_ = new Handle;
+    handle_->file = file;
+    handle_->temp_path = temp;
+    handle_->target_path = system_target;
     Register(file);
     return FileError::kNone;
   }

@@ -206,6 +206,13 @@ TEST_F(CommandLine, BadInputGetsTheFixedTextAndItsCause) {
          f.Write("bad.rdt", bytes);
        },
        "not the codeplug signature"},
+      {"beyond the largest codeplug file",
+       [&](const ScratchFolder& f) {
+         f.Write("bad.rdt", std::vector<unsigned char>(good.begin(), good.end()));
+         // Sparse: no disk space is taken.
+         std::filesystem::resize_file(f.Path("bad.rdt"), (64u << 20) + 1);
+       },
+       "has 67108865 bytes, a codeplug at most 67108864"},
   };
   for (const BadInput& c : cases) {
     ScratchFolder folder;

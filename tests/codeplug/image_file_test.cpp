@@ -95,6 +95,44 @@ TEST_F(ImageFileTest, NonRegularAndMissingPathsAreRejected) {
   EXPECT_FALSE(plug->LoadFile(nullptr));
 }
 
+// Each refusal of a file keeps its reason, with the size or the system's words where they tell
+// more.
+TEST_F(ImageFileTest, RefusedFilesSayWhy) {
+  struct Case {
+    const char* what;
+    std::string path;
+    LoadError error;
+    std::uint64_t size;
+  };
+  Image bad = good;
+  bad[3] = 'X';
+  // A sparse file beyond the largest codeplug file costs no disk space.
+  const std::string huge = dir.Write("huge.rdt", good);
+  ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(CCodeplug::kMaxFileSize + 1)), 0);
+  const Case cases[] = {
+      {"missing", dir.Path("missing.rdt"), LoadError::kNotFound, 0},
+      {"in a missing folder", dir.Path("no/such/plug.rdt"), LoadError::kNotFound, 0},
+      {"a folder", dir.Path(), LoadError::kNotRegular, 0},
+      {"a device", "/dev/null", LoadError::kNotRegular, 0},
+      {"short", dir.Write("short.rdt", Image(good.begin(), good.begin() + 1000)),
+       LoadError::kTooShort, 1000},
+      {"empty", dir.Write("empty.rdt", {}), LoadError::kTooShort, 0},
+      {"too long", huge, LoadError::kTooLong, CCodeplug::kMaxFileSize + 1},
+      {"bad signature", dir.Write("bad.rdt", bad), LoadError::kBadSignature, 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Load(good));
+    EXPECT_FALSE(plug->LoadFile(c.path.c_str())) << c.what;
+    EXPECT_FALSE(plug->IsLoaded()) << c.what;
+    EXPECT_EQ(plug->LastLoadFailure().error, c.error) << c.what;
+    EXPECT_EQ(plug->LastLoadFailure().size, c.size) << c.what;
+  }
+  ASSERT_TRUE(Load(good));
+  EXPECT_EQ(plug->LastLoadFailure().error, LoadError::kNone);
+  EXPECT_FALSE(plug->LoadFile(nullptr));
+  EXPECT_EQ(plug->LastLoadFailure().error, LoadError::kNotFound);
+}
+
 TEST_F(ImageFileTest, AFifoIsRejectedWithoutBlocking) {
   std::string fifo = dir.Path("pipe.rdt");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
@@ -115,10 +153,13 @@ TEST_F(ImageFileTest, AnUnreadableFileIsRejected) {
   ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
   ASSERT_EQ(::chmod(readable.c_str(), 0644), 0);
   ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
-  // 1: the unreadable file was rejected while the readable one beside it loaded.
+  // 1: the unreadable file was rejected, with the system's words, while the readable one beside
+  // it loaded.
   const int status = RunUnprivileged([&] {
     CCodeplug codeplug;
     if (codeplug.LoadFile(locked.c_str())) return 2;
+    const LoadFailure& failure = codeplug.LastLoadFailure();
+    if (failure.error != LoadError::kReadError || failure.system_text.empty()) return 4;
     return codeplug.LoadFile(readable.c_str()) ? 1 : 3;
   });
   EXPECT_EQ(status, 1);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "codeplug/codeplug.h"
-#include "tests/support/scratch_folder.h"
 #include "tools/rdt_builder.h"
 
 namespace {
@@ -35,9 +34,9 @@ void PutUnit(Image& img, std::size_t at, std::uint16_t unit) {
 
 class TableLoadingTest : public ::testing::Test {
  protected:
-  // Writes the image, loads it and decodes its tables.
+  // Loads the image and decodes its tables.
   void Decode(const Image& img) {
-    ASSERT_TRUE(plug->LoadFile(dir.Write("plug.rdt", img).c_str()));
+    ASSERT_TRUE(plug->LoadImage(img));
     ASSERT_TRUE(plug->LoadTables());
   }
   void Decode(const rdt::Description& d) { Decode(rdt::BuildImage(d)); }
@@ -63,7 +62,6 @@ class TableLoadingTest : public ::testing::Test {
     return out;
   }
 
-  ScratchFolder dir;
   std::unique_ptr<CCodeplug> plug = std::make_unique<CCodeplug>();
 };
 
@@ -238,7 +236,7 @@ TEST_F(TableLoadingTest, RecordsDoNotPointIntoTheImage) {
   rdt::Description b;
   b.contacts = {{5, 0xC1, "Other"}};
   b.scanLists = {"Second"};
-  ASSERT_TRUE(plug->LoadFile(dir.Write("b.rdt", rdt::BuildImage(b)).c_str()));
+  ASSERT_TRUE(plug->LoadImage(rdt::BuildImage(b)));
   char name[17];
   EXPECT_STREQ(plug->Contacts().GetAt(0)->GetName(name), "C0");
   EXPECT_EQ(ListNames(plug->ScanLists()), std::vector<std::string>{"First"});

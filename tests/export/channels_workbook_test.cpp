@@ -415,7 +415,7 @@ TEST(ChannelsWorkbook, AFailedSaveIsFalseAndWritesNothing) {
   rdt::Description d;
   d.channels = {AnalogChannel("One")};
   ScratchFolder folder;
-  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  auto codeplug = LoadCodeplug(rdt::BuildImage(d));
   ASSERT_NE(codeplug, nullptr);
   const std::string path = folder.Path("no-such-folder/channels.xls");
   EXPECT_FALSE(ExportChannels(*codeplug, path.c_str()));

@@ -91,7 +91,7 @@ TEST(ContactsWorkbook, NoContactsIsFalseAndLeavesAnExistingFileAlone) {
   d.channels.push_back(rdt::Channel{});
   d.channels.back().name = "Lonely";
   ScratchFolder folder;
-  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  auto codeplug = LoadCodeplug(rdt::BuildImage(d));
   ASSERT_NE(codeplug, nullptr);
   ASSERT_EQ(codeplug->GetContactCount(), 0);
 
@@ -108,7 +108,7 @@ TEST(ContactsWorkbook, AFailedSaveIsFalse) {
   rdt::Description d;
   d.contacts.push_back({1, 0xC1, "One"});
   ScratchFolder folder;
-  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  auto codeplug = LoadCodeplug(rdt::BuildImage(d));
   ASSERT_NE(codeplug, nullptr);
   const std::string path = folder.Path("missing-folder/contacts.xls");
   EXPECT_FALSE(ExportContacts(*codeplug, path.c_str()));

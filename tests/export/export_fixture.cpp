@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-std::unique_ptr<CCodeplug> LoadImage(const std::vector<std::uint8_t>& image,
-                                     const ScratchFolder& folder) {
-  const std::string path = folder.Write("codeplug.rdt", image);
+std::unique_ptr<CCodeplug> LoadCodeplug(const std::vector<std::uint8_t>& image) {
   auto codeplug = std::make_unique<CCodeplug>();
-  if (!codeplug->LoadFile(path.c_str()) || !codeplug->LoadTables()) return nullptr;
+  if (!codeplug->LoadImage(image) || !codeplug->LoadTables()) return nullptr;
   return codeplug;
 }
 
@@ -25,7 +23,7 @@ ExportResult ReadBack(bool saved, const std::string& path) {
 }  // namespace
 
 ExportResult ExportContactsOf(const rdt::Description& d, const ScratchFolder& folder) {
-  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  auto codeplug = LoadCodeplug(rdt::BuildImage(d));
   EXPECT_NE(codeplug, nullptr);
   if (codeplug == nullptr) return {};
   const std::string path = folder.Path("contacts.xls");
@@ -34,7 +32,7 @@ ExportResult ExportContactsOf(const rdt::Description& d, const ScratchFolder& fo
 
 ExportResult ExportChannelsOfImage(const std::vector<std::uint8_t>& image,
                                    const ScratchFolder& folder) {
-  auto codeplug = LoadImage(image, folder);
+  auto codeplug = LoadCodeplug(image);
   EXPECT_NE(codeplug, nullptr);
   if (codeplug == nullptr) return {};
   const std::string path = folder.Path("channels.xls");
@@ -56,7 +54,7 @@ ExportResult ExportListsOf(const rdt::Description& d, const ScratchFolder& folde
 ExportedBooks ExportBothOf(const rdt::Description& d, const ScratchFolder& folder,
                            const std::string& stem) {
   ExportedBooks books;
-  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  auto codeplug = LoadCodeplug(rdt::BuildImage(d));
   EXPECT_NE(codeplug, nullptr);
   if (codeplug == nullptr) return books;
   books.contactsPath = folder.Path(stem + "-contacts.xls");

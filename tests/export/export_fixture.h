@@ -17,9 +17,8 @@ struct ExportResult {
   DumpedWorkbook book;  // read only when saved
 };
 
-// A codeplug loaded from the image, written into folder first; null when it does not load.
-std::unique_ptr<CCodeplug> LoadImage(const std::vector<std::uint8_t>& image,
-                                     const ScratchFolder& folder);
+// A codeplug loaded from the image and decoded; null when it does not load.
+std::unique_ptr<CCodeplug> LoadCodeplug(const std::vector<std::uint8_t>& image);
 
 // Both workbooks of one codeplug, saved as STEM-contacts.xls and STEM-channels.xls.
 struct ExportedBooks {

@@ -142,7 +142,7 @@ TEST(NameText, Latin1CodeplugWorkbooksAreUnchangedByteForByte) {
   std::string error;
   ASSERT_TRUE(rdt::ParseDescription(ReadFileText(dir + "/latin1.txt"), &d, &error)) << error;
   ScratchFolder folder;
-  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  auto codeplug = LoadCodeplug(rdt::BuildImage(d));
   ASSERT_NE(codeplug, nullptr);
   const std::string contacts = folder.Path("contacts.xls");
   const std::string channels = folder.Path("channels.xls");

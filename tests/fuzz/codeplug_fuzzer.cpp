@@ -1,9 +1,6 @@
-// libFuzzer target: arbitrary bytes as an RDT file through LoadFile and LoadTables, then every
+// libFuzzer target: arbitrary bytes as an RDT file through LoadImage and LoadTables, then every
 // getter of every decoded record. One codeplug object lives across inputs, as in the window, so
 // replacing the lists and keeping them after a rejected file are exercised too.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -34,34 +31,16 @@ void SinkWideText(const char16_t* text) {
   if (n > 16) std::abort();
 }
 
-// The input file, created once per process and rewritten for every input.
-class InputFile {
- public:
-  InputFile() {
-    const char* base = std::getenv("TMPDIR");
-    m_path = std::string(base != nullptr ? base : "/tmp") + "/codeplug-fuzz-XXXXXX";
-    m_fd = ::mkstemp(m_path.data());
-    if (m_fd < 0) std::abort();
-  }
-  ~InputFile() {
-    ::close(m_fd);
-    ::unlink(m_path.c_str());
-  }
-  const char* Write(const std::uint8_t* data, std::size_t size) {
-    if (::ftruncate(m_fd, 0) != 0) std::abort();
-    std::size_t done = 0;
-    while (done < size) {
-      ssize_t n = ::pwrite(m_fd, data + done, size - done, static_cast<off_t>(done));
-      if (n <= 0) std::abort();
-      done += static_cast<std::size_t>(n);
-    }
-    return m_path.c_str();
-  }
-
- private:
-  std::string m_path;
-  int m_fd;
-};
+// The reason of a load must fit the input: none exactly when it loaded, too short exactly for
+// inputs shorter than an image (with their size), a bad signature otherwise.
+void CheckLoadReason(const CCodeplug& plug, bool loaded, std::size_t size) {
+  const LoadFailure& failure = plug.LastLoadFailure();
+  if (loaded != (failure.error == LoadError::kNone)) std::abort();
+  const bool short_input = size < CCodeplug::kImageSize;
+  if (short_input != (failure.error == LoadError::kTooShort)) std::abort();
+  if (short_input && failure.size != size) std::abort();
+  if (!loaded && !short_input && failure.error != LoadError::kBadSignature) std::abort();
+}
 
 void ReadContact(CContactRecord& r) {
   char name[17];
@@ -118,17 +97,13 @@ void ReadNames(CRecordList<Record>& list) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static InputFile* file = new InputFile();
   static CCodeplug* plug = new CCodeplug();
-  static bool cleanup = (std::atexit([] {
-                           delete file;
-                           delete plug;
-                         }),
-                         true);
+  static bool cleanup = (std::atexit([] { delete plug; }), true);
   (void)cleanup;
 
-  bool loaded = plug->LoadFile(file->Write(data, size));
+  bool loaded = plug->LoadImage({data, size});
   if (loaded != plug->IsLoaded()) std::abort();
+  CheckLoadReason(*plug, loaded, size);
   if (plug->LoadTables() != loaded) std::abort();
   char name[17];
   char16_t wide[17];

@@ -1,76 +1,62 @@
-// libFuzzer target: arbitrary bytes as an RDT file through the whole conversion: LoadFile and
-// LoadTables, both workbooks built in memory, then both saved as one pair into a scratch folder,
-// replacing the previous input's pair there. Any failure of the save is a finding: the folder
-// is the fuzzer's own, so nothing but a fault can make it fail.
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
+// libFuzzer target: arbitrary bytes as an RDT file through the whole conversion, in memory:
+// LoadImage and LoadTables, then both workbooks filled and saved into memory as the documents the
+// command line publishes. Any failure of the save is a finding: nothing but a fault can make a
+// workbook of at most 1000 rows too large.
+//
+// The contact and channel tables are cut after kRows records: a row costs the same whatever its
+// number, nothing in the path branches on rows beyond the second row block, and mutated inputs
+// mostly hold full tables, which made the average run several times slower (the codeplug fuzzer
+// decodes full tables, the unit tests export them).
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
-#include "cfb/document_pair.h"
+#include "base/byte_sink.h"
 #include "codeplug/codeplug.h"
+#include "export/workbook_exports.h"
 
 namespace {
 
-// The scratch folder with the input file and the two workbooks, made once per process.
-class Scratch {
- public:
-  Scratch() {
-    const char* base = std::getenv("TMPDIR");
-    path_ = std::string(base != nullptr ? base : "/tmp") + "/workbook-fuzz-XXXXXX";
-    if (::mkdtemp(path_.data()) == nullptr) std::abort();
-  }
-  ~Scratch() {
-    for (const char* name : {"/input.rdt", "/contacts.xls", "/channels.xls"})
-      ::unlink((path_ + name).c_str());
-    ::rmdir(path_.c_str());
-  }
-  std::string Path(const char* name) const { return path_ + "/" + name; }
+// With the header, 33 rows: two row blocks, the second holding one row.
+constexpr int kRows = 32;
 
-  // Writes data as the input file and returns its path.
-  std::string WriteInput(const std::uint8_t* data, std::size_t size) const {
-    const std::string path = Path("input.rdt");
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) std::abort();
-    for (std::size_t done = 0; done < size;) {
-      const ssize_t n = ::write(fd, data + done, size - done);
-      if (n <= 0) std::abort();
-      done += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    return path;
+// The input with end marks after kRows contacts and kRows channels, where it reaches that far.
+std::vector<std::uint8_t>& CutTables(const std::uint8_t* data, std::size_t size) {
+  static std::vector<std::uint8_t> bytes;
+  bytes.assign(data, data + size);
+  const std::size_t contact = CCodeplug::kContactTableOffset + kRows * CContactRecord::kSize;
+  if (contact + 3 < size) bytes[contact + 3] = 0xC0;  // a contact of the end type
+  const std::size_t channel = CCodeplug::kChannelTableOffset + kRows * CChannelRecord::kSize;
+  if (channel < size) bytes[channel] = 0xFF;  // an erased channel slot
+  return bytes;
+}
+
+// A saved document must be whole sectors and start with the compound document signature.
+void CheckDocument(const ByteSink& document) {
+  static constexpr std::uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+  if (document.Size() < 1024 || document.Size() % 512 != 0) std::abort();
+  for (int i = 0; i < 8; ++i) {
+    if (document.Data()[i] != kSignature[i]) std::abort();
   }
+}
 
- private:
-  std::string path_;
-};
-
-CfbDocument Document(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  return {path, u"Workbook", bytes.data(), static_cast<std::uint32_t>(bytes.size())};
+// Fills and saves one workbook; false when there was nothing to fill.
+bool Save(CCodeplug& plug, bool (*fill)(CCodeplug&, XlsWorkbook*), ByteSink* document) {
+  XlsWorkbook workbook;
+  if (!fill(plug, &workbook)) return false;
+  if (!workbook.SaveToSink(document)) std::abort();
+  CheckDocument(*document);
+  return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Scratch* scratch = new Scratch();
-  static bool cleanup = (std::atexit([] { delete scratch; }), true);
-  (void)cleanup;
-
   CCodeplug plug;
-  if (!plug.LoadFile(scratch->WriteInput(data, size).c_str()) || !plug.LoadTables()) return 0;
-  std::vector<std::uint8_t> contacts, channels;
-  const bool hasContacts = plug.BuildContactsStream(&contacts);
+  if (!plug.LoadImage(CutTables(data, size)) || !plug.LoadTables()) return 0;
+  ByteSink contacts, channels;
+  const bool hasContacts = Save(plug, FillContactsWorkbook, &contacts);
   if (hasContacts != (plug.GetContactCount() > 0)) std::abort();
-  if (!plug.BuildChannelsStream(&channels)) std::abort();
-  if (!hasContacts) return 0;
-  CfbPairFailure failure;
-  if (!WriteCfbDocumentPair(Document(scratch->Path("contacts.xls"), contacts),
-                            Document(scratch->Path("channels.xls"), channels),
-                            ReplaceRule::kReplace, &failure))
-    std::abort();
+  if (!Save(plug, FillChannelsWorkbook, &channels)) std::abort();
   return 0;
 }

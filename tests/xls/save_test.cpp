@@ -1,4 +1,5 @@
-// Saving to files: the document lands at the path, failures leave the path as it was.
+// Saving into memory and to files: the document in memory is the file's, it lands at the path
+// whole, and failures leave the path (or the memory) as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -120,6 +121,30 @@ TEST_F(SaveTest, WorkbookWithoutSheetsKeepsTheExistingFile) {
   EXPECT_EQ(ReadFile(path), (Bytes{'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
   EXPECT_EQ(Entries(), (std::vector<std::string>{"keep.xls"}));
   EXPECT_FALSE(workbook.SaveToFile(nullptr));
+}
+
+// The bytes in memory are the file's bytes; a second workbook follows the first in the same
+// sink, and one without sheets adds nothing.
+TEST_F(SaveTest, MemoryHoldsTheFilesBytes) {
+  XlsWorkbook workbook;
+  Fill(workbook, 400);
+  ASSERT_TRUE(workbook.SaveToFile(PathOf("book.xls").c_str()));
+  const Bytes file = ReadFile(PathOf("book.xls"));
+  ByteSink sink;
+  ASSERT_TRUE(workbook.SaveToSink(&sink));
+  EXPECT_EQ(Bytes(sink.Data(), sink.Data() + sink.Size()), file);
+
+  XlsWorkbook small;
+  Fill(small, 2);
+  ASSERT_TRUE(small.SaveToSink(&sink));
+  ASSERT_EQ(sink.Size() > file.size(), true);
+  EXPECT_TRUE(IsCompoundDocument(Bytes(sink.Data() + file.size(), sink.Data() + sink.Size())));
+
+  const std::size_t before = sink.Size();
+  XlsWorkbook empty;
+  EXPECT_FALSE(empty.SaveToSink(&sink));
+  EXPECT_EQ(sink.Size(), before);
+  EXPECT_EQ(empty.LastError().error, FileError::kNone);
 }
 
 }  // namespace
