@@ -44,7 +44,7 @@ ExportResult ExportChannelsOf(const rdt::Description& d, const ScratchFolder& fo
 }
 
 ExportResult ExportListsOf(const rdt::Description& d, const ScratchFolder& folder) {
-  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  auto codeplug = LoadCodeplug(rdt::BuildImage(d));
   EXPECT_NE(codeplug, nullptr);
   if (codeplug == nullptr) return {};
   const std::string path = folder.Path("lists.xls");

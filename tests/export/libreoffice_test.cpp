@@ -48,7 +48,7 @@ TEST(LibreOffice, ReadsTheSampleWorkbooksAsXlrdDoes) {
   EXPECT_EQ(channelsBook.sheets[1].rows, digital + 1);
 
   // The lists workbook: a row per zone, scan list and group list, in the description's order.
-  auto codeplug = LoadImage(rdt::BuildImage(d), folder);
+  auto codeplug = LoadCodeplug(rdt::BuildImage(d));
   ASSERT_NE(codeplug, nullptr);
   const std::string listsPath = folder.Path("sample-lists.xls");
   ASSERT_TRUE(ExportLists(*codeplug, listsPath.c_str()));

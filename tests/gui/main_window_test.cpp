@@ -19,6 +19,13 @@ QMenu* SystemMenu(QWidget* window) {
   return window->findChild<QMenu*>(QStringLiteral("systemMenu"));
 }
 
+// The About item of the system menu (the lists item comes after it).
+QAction* AboutAction(QWidget* window) {
+  for (QAction* action : SystemMenu(window)->actions())
+    if (action->text().startsWith(QStringLiteral("&About"))) return action;
+  return nullptr;
+}
+
 QStringList LabelTexts(QWidget* window) {
   QStringList texts;
   for (QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
@@ -153,7 +160,7 @@ class MainWindowTest : public QObject {
         aboutTexts = ControlTexts(about);
         QTest::keyClick(about, Qt::Key_Escape);
       });
-      SystemMenu(window)->actions().back()->trigger();
+      AboutAction(window)->trigger();
       window->reject();
     });
     QCOMPARE(mainCaption, Shown(window_texts::kMainCaption));
@@ -197,8 +204,7 @@ class MainWindowTest : public QObject {
         aboutShown = about->objectName() == QStringLiteral("dialog100");
         QTest::keyClick(about, Qt::Key_Escape);
       });
-      for (QAction* action : SystemMenu(window)->actions())
-        if (action->text().startsWith(QStringLiteral("&About"))) action->trigger();
+      AboutAction(window)->trigger();
       mainStillOpen = window->isVisible();
       window->reject();
     });
