@@ -30,7 +30,7 @@ class ByteSink {
   ByteSink& operator=(const ByteSink&) = delete;
 
   // Appends count zero bytes and returns where they start; null when the memory cannot be had,
-  // and then the sink is as it was.
+  // and then the sink is as it was. Pointers into the sink from before may move.
   std::uint8_t* Extend(std::size_t count) {
     if (count > SIZE_MAX - size_) return nullptr;
     // The first piece comes from calloc, whose fresh pages are already zero.
