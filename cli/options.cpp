@@ -246,5 +246,7 @@ const char* UsageText() {
          "2 for a usage error.\n"
          "\n"
          "Without arguments, or as VarnokDataExporter --open [FILE.rdt], the program\n"
-         "opens its window instead (on a desktop), with FILE.rdt loaded when given.\n";
+         "opens its window instead (on a desktop), with FILE.rdt loaded when given.\n"
+         "There \"Export Data\" writes the contacts and channels workbooks, and the\n"
+         "system menu's \"Export Zones and Lists...\" writes the lists workbook.\n";
 }

@@ -1,5 +1,6 @@
 // The lists workbook: zones, scan lists and receive group lists, each with its members by name.
 #include <string>
+#include <vector>
 
 #include "codeplug/codeplug.h"
 #include "codeplug/record_name.h"
@@ -11,6 +12,15 @@
 namespace {
 
 namespace v = vocabulary;
+
+// The records of a list by position, so that members are found without walking the list for each.
+template <class Record>
+std::vector<const Record*> ByPosition(CRecordList<Record>& list) {
+  std::vector<const Record*> records;
+  records.reserve(static_cast<std::size_t>(list.GetCount()));
+  for (int i = 0; i < list.GetCount(); ++i) records.push_back(list.GetAt(i));
+  return records;
+}
 
 // "Channel 1" ... "Channel <slots>" from column first on.
 void WriteMemberHeaders(XlsWorksheet* sheet, int first, const char* word, int slots) {
@@ -24,16 +34,18 @@ void WriteMemberHeaders(XlsWorksheet* sheet, int first, const char* word, int sl
 // "No" and the name column, then the member headers.
 void WriteHeaders(XlsWorksheet* sheet, const char* nameHeader, const char* word, int first,
                   int slots) {
-  sheet->CellAt(0, 0)->SetText(v::kContactHeaders[0]);
+  sheet->CellAt(0, 0)->SetText(v::kNumberHeader);
   sheet->CellAt(0, 1)->SetText(nameHeader);
   WriteMemberHeaders(sheet, first, word, slots);
 }
 
-// The name of record index - 1 of list, or "(<missing> <index>)" when the list is shorter.
+// The name of record index - 1 of records, or "(<missing> <index>)" when there are fewer.
 template <class Record>
-void WriteMember(XlsCell* cell, CRecordList<Record>& list, int index, const char* missing) {
+void WriteMember(XlsCell* cell, const std::vector<const Record*>& records, int index,
+                 const char* missing) {
   char16_t name[codeplug::kNameTextSize];
-  if (const Record* record = list.GetAt(index - 1)) {
+  const auto at = static_cast<std::size_t>(index - 1);
+  if (const Record* record = index > 0 && at < records.size() ? records[at] : nullptr) {
     SetNameCell(cell, record->GetWName(name));
     return;
   }
@@ -52,7 +64,7 @@ void WriteNumberAndName(XlsWorksheet* sheet, int row, const Record& record) {
 }
 
 // A scan list setting: the word of a special value, else the channel by the member rule.
-void WriteScanSetting(XlsCell* cell, CRecordList<CChannelRecord>& channels, int value,
+void WriteScanSetting(XlsCell* cell, const std::vector<const CChannelRecord*>& channels, int value,
                       const char* noChannel) {
   if (value == CScanListRecord::kNoChannel) return cell->SetText(noChannel);
   if (value == CScanListRecord::kSelectedChannel) return cell->SetText(v::kSelectedChannel);
@@ -76,7 +88,7 @@ void WriteZones(XlsWorksheet* sheet, CCodeplug& codeplug) {
   sheet->SetName(v::kZonesSheet);
   WriteHeaders(sheet, v::kZoneNameHeader, v::kChannelMemberHeader, 2,
                CNamed64Record::kChannelSlots);
-  CRecordList<CChannelRecord>& channels = codeplug.Channels();
+  const std::vector<const CChannelRecord*> channels = ByPosition(codeplug.Channels());
   WriteTable(sheet, codeplug.Named64s(), [&](int row, const CNamed64Record& zone) {
     for (int slot = 0; slot < CNamed64Record::kChannelSlots; ++slot) {
       const int index = zone.GetChannelIndex(slot);
@@ -93,7 +105,7 @@ void WriteScanLists(XlsWorksheet* sheet, CCodeplug& codeplug) {
                CScanListRecord::kChannelSlots);
   for (int i = 0; i < v::kScanListSettingColumns; ++i)
     sheet->CellAt(0, 2 + i)->SetText(v::kScanListSettingHeaders[i]);
-  CRecordList<CChannelRecord>& channels = codeplug.Channels();
+  const std::vector<const CChannelRecord*> channels = ByPosition(codeplug.Channels());
   WriteTable(sheet, codeplug.ScanLists(), [&](int row, const CScanListRecord& list) {
     WriteScanSetting(sheet->CellAt(row, 2), channels, list.GetPriorityChannel1(),
                      v::kNoPriorityChannel);
@@ -113,7 +125,7 @@ void WriteGroupLists(XlsWorksheet* sheet, CCodeplug& codeplug) {
   sheet->SetName(v::kGroupListsSheet);
   WriteHeaders(sheet, v::kGroupListNameHeader, v::kContactMemberHeader, 2,
                CGroupListRecord::kContactSlots);
-  CRecordList<CContactRecord>& contacts = codeplug.Contacts();
+  const std::vector<const CContactRecord*> contacts = ByPosition(codeplug.Contacts());
   WriteTable(sheet, codeplug.GroupLists(), [&](int row, const CGroupListRecord& list) {
     for (int slot = 0; slot < CGroupListRecord::kContactSlots; ++slot) {
       const int index = list.GetContactIndex(slot);

@@ -51,6 +51,7 @@ inline constexpr char kSwitchSquelchMode[] = "RX Squelch Mode";
 inline constexpr char kZonesSheet[] = "Zones";
 inline constexpr char kScanListsSheet[] = "Scan Lists";
 inline constexpr char kGroupListsSheet[] = "RX Group Lists";
+inline constexpr char kNumberHeader[] = "No";
 inline constexpr char kZoneNameHeader[] = "Zone Name";
 inline constexpr char kScanListNameHeader[] = "Scan List Name";
 inline constexpr char kGroupListNameHeader[] = "Group List Name";

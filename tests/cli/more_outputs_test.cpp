@@ -38,10 +38,12 @@ rdt::Description ListsCodeplug() {
   rdt::Description d;
   d.radioName = "Club \xE2\x82\xAC";
   d.radioId = 4242;
+  // Names that JSON must escape: a quote, a backslash, a control character.
   d.contacts = {{9871, 0xC1, "Club"},
                 {1, 0xE2,
                  "Fr\xC3\xBC"
-                 "nd \xF0\x9F\x93\xBB"}};
+                 "nd \xF0\x9F\x93\xBB"},
+                {77, 0xC3, "Say \"Hi\" \\ \x1B"}};
   d.channels = {MakeChannel("A1", 1, 1), MakeChannel("D1", 2, 2), MakeChannel("A2", 1, 1),
                 MakeChannel("A none", 1, 0), MakeChannel("A past", 1, 9)};
   d.channels[1].contactIndex = 2;
@@ -54,7 +56,7 @@ rdt::Description ListsCodeplug() {
   d.scanLists = {"Analog Scan", "Digital Scan"};
   d.scanListMembers = {{0xFFFF, 0, 3, {1, 3, 0, 5}}, {2, 0xFFFF, 0xFFFF, {2, 40}}};
   d.groupLists = {"Groups"};
-  d.groupListContacts = {{2, 0, 1, 9}};
+  d.groupListContacts = {{2, 0, 1, 3, 9}};
   return d;
 }
 

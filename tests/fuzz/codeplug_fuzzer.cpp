@@ -94,6 +94,36 @@ void ReadNames(CRecordList<Record>& list) {
   }
 }
 
+// A member reference resolved as the lists workbook does: the record, or none past the list.
+template <class Record>
+void ReadMember(CRecordList<Record>& list, int index) {
+  if (index == 0) return;
+  char16_t wide[17];
+  if (Record* r = list.GetAt(index - 1)) SinkWideText(r->GetWName(wide));
+}
+
+// The members of every zone, scan list and group list.
+void ReadMembers(CCodeplug& plug) {
+  for (int i = 0; i < plug.Named64s().GetCount(); ++i) {
+    const CNamed64Record& zone = *plug.Named64s().GetAt(i);
+    for (int slot = 0; slot < CNamed64Record::kChannelSlots; ++slot)
+      ReadMember(plug.Channels(), zone.GetChannelIndex(slot));
+  }
+  for (int i = 0; i < plug.ScanLists().GetCount(); ++i) {
+    const CScanListRecord& list = *plug.ScanLists().GetAt(i);
+    for (int setting :
+         {list.GetPriorityChannel1(), list.GetPriorityChannel2(), list.GetTxDesignatedChannel()})
+      if (setting != CScanListRecord::kNoChannel) ReadMember(plug.Channels(), setting);
+    for (int slot = 0; slot < CScanListRecord::kChannelSlots; ++slot)
+      ReadMember(plug.Channels(), list.GetChannelIndex(slot));
+  }
+  for (int i = 0; i < plug.GroupLists().GetCount(); ++i) {
+    const CGroupListRecord& list = *plug.GroupLists().GetAt(i);
+    for (int slot = 0; slot < CGroupListRecord::kContactSlots; ++slot)
+      ReadMember(plug.Contacts(), list.GetContactIndex(slot));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -116,5 +146,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadNames(plug->Named64s());
   ReadNames(plug->GroupLists());
   ReadNames(plug->ScanLists());
+  ReadMembers(*plug);
   return 0;
 }

@@ -15,12 +15,12 @@ for rdt in sample full; do
     failures=$((failures + 1))
     continue
   fi
-  "$linux" -o "$scratch" "$workbooks/$rdt.rdt" >/dev/null || {
+  "$linux" --with-lists -o "$scratch" "$workbooks/$rdt.rdt" >/dev/null || {
     echo "FAIL: the Linux program could not convert $rdt.rdt"
     failures=$((failures + 1))
     continue
   }
-  for book in contacts channels; do
+  for book in contacts channels lists; do
     if ! cmp -s "$scratch/$rdt-$book.xls" "$workbooks/$rdt-$book.xls"; then
       echo "FAIL: $rdt-$book.xls differs between the Linux and the Windows build"
       failures=$((failures + 1))
