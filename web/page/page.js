@@ -26,7 +26,7 @@
 
   let compiled = null;  // the module, compiled once from the bytes inside the page
   let exports = null;   // the current instance; replaced by a fresh one after a failure
-  let pending = null;   // a file chosen before the module was ready
+  let pending = [];     // files given while the module was not ready, in order
   let queue = Promise.resolve();
   let links = [];       // the blob URLs of the offered workbooks
 
@@ -43,11 +43,7 @@
     const instance = await WebAssembly.instantiate(compiled, {});
     instance.exports._initialize();
     exports = instance.exports;
-    if (pending !== null) {
-      const file = pending;
-      pending = null;
-      take(file);
-    }
+    for (const file of pending.splice(0)) take(file);
   }
 
   function copyIn(at, bytes) {
@@ -196,7 +192,7 @@
     if (!file) return;
     performance.mark('varnok-chosen');
     if (exports === null) {
-      pending = file;
+      pending.push(file);
       return;
     }
     queue = queue.then(() => convert(file)).catch((error) => moduleFailed(error));
