@@ -1,6 +1,7 @@
 // The web page's module: the window's open and export commands on files in memory. The page puts
 // a codeplug's bytes and its file name into the module, converts, and takes the outcome as JSON
 // and the workbooks as bytes. The module imports nothing; everything it reports is its own text.
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -102,6 +103,8 @@ bool MakeWorkbook(Page& page, const PageWorkbook& kind, const std::string& base)
   return saved;
 }
 
+static_assert(std::size(kPageWorkbooks) == 3, "MakeFailureText names each workbook");
+
 // What to say when a workbook could not be made; null when all were.
 const char* MakeFailureText(bool contacts, bool channels, bool lists) {
   if (const char* failure = WriteFailureText(contacts, channels)) return failure;
@@ -173,7 +176,9 @@ VARNOK_EXPORT("varnok_convert") std::int32_t VarnokConvert(double file_size) {
   Page& page = ThePage();
   std::string message;
   std::string status;
-  const auto size = file_size > 0 ? static_cast<std::uint64_t>(file_size) : 0;
+  // Any size beyond the largest codeplug file is refused alike, so the number is held below it.
+  constexpr double kBeyond = static_cast<double>(CCodeplug::kMaxFileSize) + 1;
+  const auto size = static_cast<std::uint64_t>(file_size > 0 ? std::min(file_size, kBeyond) : 0);
   const Outcome outcome = Convert(page, size, &message, &status);
   std::string& text = page.text;
   text = "{\"outcome\":" + std::to_string(static_cast<std::int32_t>(outcome)) + ",\"message\":";
@@ -215,8 +220,8 @@ VARNOK_EXPORT("varnok_text_size") std::uint32_t VarnokTextSize() {
   return static_cast<std::uint32_t>(ThePage().text.size());
 }
 
-// Workbook index of the last conversion (0 contacts, 1 channels): its bytes and their count;
-// null and 0 when there is none.
+// Workbook index of the last conversion (its place in "files"): its bytes and their count; null
+// and 0 when there is none.
 VARNOK_EXPORT("varnok_output") const std::uint8_t* VarnokOutput(std::int32_t index) {
   const std::vector<std::uint8_t>* file = Output(index);
   return file != nullptr ? file->data() : nullptr;
