@@ -68,10 +68,15 @@ describe('the module', () => {
   });
 
   test('a file larger than any codeplug is refused as the window refuses it, unread', () => {
-    const report = f.convert(module, readFileSync(f.sampleCodeplug()), 'huge.rdt', 2 ** 32);
-    assert.equal(report.outcome, 1);
-    assert.equal(report.message, kLoadFailed);
-    assert.deepEqual(report.files, []);
+    // Sizes as JavaScript may give them, up to those no file has.
+    for (const size of [64 * 2 ** 20 + 1, 2 ** 32, 2 ** 60, 1e300, Infinity, NaN]) {
+      const report = f.convert(module, readFileSync(f.sampleCodeplug()), 'huge.rdt', size);
+      assert.equal(report.outcome, 1, String(size));
+      assert.equal(report.message, kLoadFailed);
+      assert.deepEqual(report.files, []);
+    }
+    // The largest size a codeplug file may have still converts.
+    assert.equal(f.convert(module, readFileSync(f.sampleCodeplug()), 'big.rdt', 64 * 2 ** 20).outcome, 0);
   });
 
   test('the summary and preview show names with their true characters', () => {
