@@ -18,7 +18,11 @@ if (!outPath) {
 
 const read = (path) => readFileSync(join(root, path), 'utf8');
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
-const dataUrl = (path) => `data:image/svg+xml;base64,${readFileSync(join(root, path)).toString('base64')}`;
+const svgUrl = (text) => `data:image/svg+xml;base64,${Buffer.from(text, 'utf8').toString('base64')}`;
+// The logo shows the icon by reference; inside the page the reference is the icon itself, since
+// an image may not fetch another.
+const icon = read('app/resources/icon.svg');
+const logo = read('app/resources/logo.svg').replace('xlink:href="icon.svg"', `xlink:href="${svgUrl(icon)}"`);
 
 // The status line's start text is the window's, taken from where the program keeps it.
 const messages = read('export/messages.h');
@@ -38,8 +42,8 @@ const policy = [
 
 const fill = {
   CONTENT_SECURITY_POLICY: policy,
-  ICON: dataUrl('app/resources/icon.svg'),
-  LOGO: dataUrl('app/resources/logo.svg'),
+  ICON: svgUrl(icon),
+  LOGO: svgUrl(logo),
   NOTHING_LOADED: nothingLoaded,
   VERSION: version,
   MODULE: readFileSync(modulePath).toString('base64'),
