@@ -23,9 +23,13 @@ bool Save(QWidget* window, const QDir& dir, const char* name) {
   return saved;
 }
 
+// The About item of the system menu, by its text (the lists item comes after it).
 QAction* AboutAction(QWidget* mainWindow) {
   auto* menu = mainWindow->findChild<QMenu*>(QStringLiteral("systemMenu"));
-  return menu && !menu->actions().isEmpty() ? menu->actions().back() : nullptr;
+  if (menu == nullptr) return nullptr;
+  for (QAction* action : menu->actions())
+    if (action->text().startsWith(QStringLiteral("&About"))) return action;
+  return nullptr;
 }
 
 }  // namespace
