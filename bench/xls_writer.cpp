@@ -182,7 +182,7 @@ BENCHMARK_CAPTURE(FillAndSave, Mixed65536x20, FillMixed)
     ->Iterations(5);
 
 int main(int argc, char** argv) {
-  KeepFreedMemoryForReuse();
+  PrepareHeapForConversion();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -9,6 +9,7 @@
 
 #include "base/byte_sink.h"
 #include "base/path_text.h"
+#include "base/utf8.h"
 #include "cli/file_facts.h"
 #include "cli/terminal_text.h"
 #include "codeplug/codeplug.h"
@@ -56,8 +57,9 @@ void PrintSummary(CCodeplug& codeplug, const std::string& input, bool severalInp
   char16_t name[codeplug::kNameTextSize] = {};
   codeplug.GetRadioWName(name);
   const std::string prefix = severalInputs ? input + ": " : "";
-  const std::string summary = SummaryText(TerminalText(name).c_str(), codeplug.GetRadioId(),
-                                          codeplug.GetContactCount(), codeplug.GetChannelCount());
+  const std::string summary =
+      SummaryText(TerminalText(Utf16ToUtf8Text(name)), codeplug.GetRadioId(),
+                  codeplug.GetContactCount(), codeplug.GetChannelCount());
   WriteText(stdout, prefix + summary + "\n");
 }
 
