@@ -4,6 +4,11 @@
 // Each benchmark reports the output bytes per second and the process's peak resident memory
 // (peak_rss_mib). The peak is that of the whole process, so run one benchmark per process
 // (--benchmark_filter) to read it for that benchmark alone; bench/compare.sh does.
+//
+// The allocator runs with the program's settings (os/allocator.h), as the writer runs in the
+// program. With glibc's defaults the figures measured its heap trimming instead: whether the heap
+// of one save is handed back before the next depends on where small blocks happen to lie, and
+// moving one of them changed a fill and save by a fifth.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -12,6 +17,7 @@
 #include <filesystem>
 #include <string>
 
+#include "os/allocator.h"
 #include "xls/workbook.h"
 
 namespace {
@@ -175,4 +181,11 @@ BENCHMARK_CAPTURE(FillAndSave, Mixed65536x20, FillMixed)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  PrepareHeapForConversion();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -46,7 +46,8 @@ class OutputFile {
   // Gives the staged file its final permissions and flushes it to disk.
   FileError Finish();
   // Gives the file now at the target, if any, a hidden second name, so that PutBack can restore
-  // it; without hard links (FAT) nothing is kept and PutBack can only remove the new file.
+  // it; without hard links (FAT) nothing is kept, and PutBack then leaves the new file in place
+  // rather than leave the target empty.
   void KeepAside();
   // Moves the finished file to the target under the rule; it is then no longer staged.
   FileError MoveIntoPlace();

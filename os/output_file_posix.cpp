@@ -430,8 +430,9 @@ void OutputFile::PutBack() {
   if (handle_ == nullptr || !handle_->published) return;
   if (!handle_->aside_path.empty()) {
     if (::rename(handle_->aside_path.c_str(), target_.c_str()) == 0) handle_->aside_path.clear();
-  } else {
-    // Nothing was there: the new file goes, if it is still the one published.
+  } else if (!handle_->replacing) {
+    // Nothing was there: the new file goes, if it is still the one published. A replaced file
+    // that could not be kept aside is gone already; the new one then stays in its place.
     struct stat now;
     if (::lstat(target_.c_str(), &now) == 0 && now.st_ino == handle_->ino &&
         now.st_dev == handle_->dev)

@@ -37,14 +37,22 @@ const PublishSteps kFailingSteps = {
     [](OutputFile& file) { SystemPublishSteps().put_back(file); },
 };
 
+// As above, on a file system without hard links: nothing can be kept aside.
+const PublishSteps kNoHardLinks = {
+    kFailingSteps.finish,
+    [](OutputFile&) {},
+    kFailingSteps.move_into_place,
+    kFailingSteps.put_back,
+};
+
 class PublishOrder : public ::testing::Test {
  protected:
   ~PublishOrder() override { SetPublishStepsForTesting(nullptr); }
 
   // Fails the fail_at-th call of step in the next publish.
-  void FailAt(InjectedFailure::Step step, int fail_at) {
+  void FailAt(InjectedFailure::Step step, int fail_at, const PublishSteps& steps = kFailingSteps) {
     g_failure = {step, fail_at, 0};
-    SetPublishStepsForTesting(&kFailingSteps);
+    SetPublishStepsForTesting(&steps);
   }
 
   // Publishes "new-<name>" to each name under rule.
@@ -117,6 +125,18 @@ TEST_F(PublishOrder, AnyFailureOfThreeLeavesAllTargets) {
     EXPECT_EQ(ReadFileText(dir_.Path("c.xls")), "old c") << what;
     EXPECT_EQ(dir_.Listing(), (std::vector<std::string>{"a.xls", "c.xls"})) << what;
   }
+}
+
+// Where the old file could not be kept aside it is gone once replaced; the target then keeps the
+// new file rather than end up empty. A target that was empty is empty again.
+TEST_F(PublishOrder, WithoutHardLinksAReplacedTargetKeepsTheNewFile) {
+  dir_.WriteText("a.xls", "old a");
+  FailAt(InjectedFailure::kMove, 3, kNoHardLinks);
+  std::vector<FileFailure> failures;
+  EXPECT_FALSE(Publish({"a.xls", "b.xls", "c.xls"}, &failures));
+  EXPECT_EQ(failures[2].error, FileError::kAccessDenied);
+  EXPECT_EQ(ReadFileText(dir_.Path("a.xls")), "new-a.xls");
+  EXPECT_EQ(dir_.Listing(), std::vector<std::string>{"a.xls"});
 }
 
 TEST_F(PublishOrder, AllReachTheirTargets) {

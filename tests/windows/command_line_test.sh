@@ -52,6 +52,8 @@ for rdt in sample full; do
   for book in contacts channels lists; do
     cp "$scratch/win-$rdt/$rdt-$book.xls" "$workbooks/" || fail "no $rdt-$book.xls"
   done
+  # The JSON line too, run where the file name it gives is the same for both builds.
+  (cd "$workbooks" && win --json "$rdt.rdt" | tr -d '\r' >"$rdt.json") || fail "windows $rdt --json"
 done
 
 # 2. A codeplug in a folder with a German and a Cyrillic name: its workbooks land beside it and
@@ -61,6 +63,12 @@ mkdir -p "$uni" && cp "$scratch/fix/sample.rdt" "$uni/Rádio.rdt"
 out=$(cd "$scratch" && win 'Funkgeräte\Кириллица\Rádio.rdt' 2>&1) || fail "UTF-16 folder: $out"
 [ -f "$uni/Rádio-contacts.xls" ] && [ -f "$uni/Rádio-channels.xls" ] || fail "UTF-16 folder: no workbooks"
 grep -q 'Funkgeräte\\Кириллица\\Rádio-contacts.xls' <<<"$out" || fail "UTF-16 message: $out"
+# Its JSON line names the file as given and reads back as JSON.
+out=$(cd "$scratch" && win --json 'Funkgeräte\Кириллица\Rádio.rdt' | tr -d '\r') || fail "UTF-16 --json: $out"
+/usr/bin/python3 -c 'import json, sys
+d = json.loads(sys.argv[1])
+assert d["file"] == "Funkgeräte\\Кириллица\\Rádio.rdt", d["file"]
+assert d["radio"]["name"] == "HVRC Handheld 7", d["radio"]' "$out" || fail "UTF-16 --json: $out"
 
 # 3. Cases: name | arguments | expected status | text the messages contain | what must not appear.
 cd "$scratch" || exit 1

@@ -6,6 +6,7 @@
 # Usage: compare_builds.sh LINUX_PROGRAM WORKBOOKS_DIR
 set -u
 linux=$1 workbooks=$2
+linux_abs=$(cd "$(dirname "$linux")" && pwd)/$(basename "$linux")  # for runs in another folder
 scratch=$(mktemp -d /tmp/varnok-compare-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -26,6 +27,10 @@ for rdt in sample full; do
       failures=$((failures + 1))
     fi
   done
+  if ! (cd "$workbooks" && "$linux_abs" --json "$rdt.rdt" | cmp -s - "$rdt.json"); then
+    echo "FAIL: the --json line of $rdt.rdt differs between the Linux and the Windows build"
+    failures=$((failures + 1))
+  fi
 done
-[ "$failures" -eq 0 ] && echo "The Linux and the Windows build write the same workbooks"
+[ "$failures" -eq 0 ] && echo "The Linux and the Windows build write the same workbooks and JSON"
 exit $((failures > 0))
