@@ -3,6 +3,7 @@
 
 #include "app/main_dialog.h"
 #include "app/resources/resource.h"
+#include "base/utf8.h"
 #include "codeplug/record_name.h"
 #include "export/messages.h"
 #include "export/output_names.h"
@@ -41,6 +42,7 @@ void CMainDialog::LoadCodeplug(const char* path) {
   unsigned radioId = m_codeplug.GetRadioId();
   int contacts = m_codeplug.GetContactCount();
   int channels = m_codeplug.GetChannelCount();
-  SetDlgItemTextW(IDC_STATUS, SummaryText(radioName, radioId, contacts, channels).c_str());
+  const std::string summary = SummaryText(Utf16ToUtf8Text(radioName), radioId, contacts, channels);
+  SetDlgItemText(IDC_STATUS, summary.c_str());
   AfxMessageBox("Successfully loaded Codeplug!");
 }

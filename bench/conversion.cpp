@@ -89,12 +89,25 @@ void BM_ConversionInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_ConversionInProcess)->Unit(benchmark::kMillisecond);
 
+// Decoding the six tables of a loaded image alone (the record lists and their nodes).
+void BM_LoadTables(benchmark::State& state) {
+  BenchFolder folder;
+  if (!folder.ok()) return state.SkipWithError("cannot write the codeplug");
+  auto codeplug = std::make_unique<CCodeplug>();
+  if (!codeplug->LoadFile(folder.Codeplug().c_str()))
+    return state.SkipWithError("cannot load the codeplug");
+  for (auto _ : state) {
+    if (!codeplug->LoadTables()) return state.SkipWithError("the tables did not load");
+  }
+}
+BENCHMARK(BM_LoadTables)->Unit(benchmark::kMicrosecond);
+
 // The executable beside this benchmark's build folder, or the one VARNOK_EXE names.
 std::string ExecutablePath() {
   if (const char* named = std::getenv("VARNOK_EXE")) return named;
   std::error_code error;
   const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (self.parent_path().parent_path() / "cli" / "VarnokDataExporter").string();
+  return (self.parent_path().parent_path() / "program" / "VarnokDataExporter").string();
 }
 
 void BM_ConversionWholeProcess(benchmark::State& state) {

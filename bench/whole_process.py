@@ -73,7 +73,7 @@ def cells_of(path):
 
 
 def conversion(build, work, runs):
-    exe = os.path.join(build, "cli", "VarnokDataExporter")
+    exe = os.path.join(build, "program", "VarnokDataExporter")
     image = os.path.join(work, "max.rdt")
     with open(os.path.join(work, "max.txt"), "w") as f:
         f.write(full_description())

@@ -3,8 +3,8 @@
 #include <memory>
 #include <new>
 
+#include "base/utf8.h"
 #include "cfb/cfb_layout.h"
-#include "cfb/cfb_text.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ bool XlsCompoundFile::Create(const char* path) {
 
 bool XlsCompoundFile::Create(const char16_t* path) {
   std::string utf8;
-  if (path == nullptr || !CfbUtf16ToUtf8(path, &utf8)) return false;
+  if (path == nullptr || !Utf16ToUtf8(path, &utf8)) return false;
   return CreateUtf8(utf8);
 }
 
@@ -61,7 +61,7 @@ bool XlsCompoundFile::IsOpen() const { return open_; }
 
 std::int32_t XlsCompoundFile::CreateStream(const char* name) {
   std::u16string wide;
-  if (name == nullptr || !CfbUtf8ToUtf16(name, &wide)) return -1;
+  if (name == nullptr || !Utf8ToUtf16(name, &wide)) return -1;
   return CreateNamedStream(wide);
 }
 
@@ -81,7 +81,7 @@ std::int32_t XlsCompoundFile::CreateNamedStream(const std::u16string& name) {
 std::int32_t XlsCompoundFile::WriteStream(const char* name, const std::uint8_t* data,
                                           std::uint32_t size) {
   std::u16string wide;
-  if (name == nullptr || !CfbUtf8ToUtf16(name, &wide)) return -1;
+  if (name == nullptr || !Utf8ToUtf16(name, &wide)) return -1;
   return WriteNamedStream(wide, data, size);
 }
 

@@ -76,7 +76,7 @@ int RunCommandLine(int argc, char** argv) {
     case CliRequest::Convert:
       break;
   }
-  KeepFreedMemoryForReuse();
+  PrepareHeapForConversion();
   // Staged files are removed by their owners as the failure unwinds.
   try {
     return Finished(ConvertAll(options));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/path_text.h"
+#include "base/utf8.h"
 #include "cfb/document_pair.h"
 #include "cli/file_facts.h"
 #include "cli/terminal_text.h"
@@ -53,8 +54,9 @@ void PrintSummary(CCodeplug& codeplug, const std::string& input, bool severalInp
   char16_t name[codeplug::kNameTextSize] = {};
   codeplug.GetRadioWName(name);
   const std::string prefix = severalInputs ? input + ": " : "";
-  const std::string summary = SummaryText(TerminalText(name).c_str(), codeplug.GetRadioId(),
-                                          codeplug.GetContactCount(), codeplug.GetChannelCount());
+  const std::string summary =
+      SummaryText(TerminalText(Utf16ToUtf8Text(name)), codeplug.GetRadioId(),
+                  codeplug.GetContactCount(), codeplug.GetChannelCount());
   WriteText(stdout, prefix + summary + "\n");
 }
 

@@ -8,19 +8,25 @@ namespace {
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+void AppendEscape(unsigned value, std::string* out) {
+  char escape[8];
+  std::snprintf(escape, sizeof escape, "\\x%02x", value);
+  *out += escape;
+}
+
 }  // namespace
 
-std::string TerminalText(const char16_t* text) {
+std::string TerminalText(std::string_view text) {
   std::string out;
-  if (text == nullptr) return out;
-  for (const char16_t* p = text; *p != 0;) {
-    const char32_t c = NextUtf16Char(p);
-    if (IsControl(c)) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(c));
-      out += escape;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    char32_t c = 0;
+    if (!NextUtf8Char(text, &at, &c)) {
+      AppendEscape(static_cast<unsigned char>(text[at++]), &out);
+    } else if (IsControl(c)) {
+      AppendEscape(static_cast<unsigned>(c), &out);
     } else {
-      AppendUtf8(c, &out);
+      out.append(text, start, at - start);
     }
   }
   return out;

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-// The zero-terminated UTF-16 text as UTF-8, with every control character (C0, DEL and C1) written
-// as an escape such as \x1b, so that a name cannot move the cursor or change the terminal. An
-// unpaired surrogate becomes U+FFFD.
-std::string TerminalText(const char16_t* text);
+// The UTF-8 text with every control character (C0, DEL and C1) written as an escape such as
+// \x1b, so that a name cannot move the cursor or change the terminal. Bytes that are not UTF-8
+// are written as escapes too.
+std::string TerminalText(std::string_view text);

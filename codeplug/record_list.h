@@ -1,14 +1,11 @@
 // A doubly linked list of record pointers with a remembered cursor, one list per codeplug table.
-// The list links records but does not own them: only DeleteAll frees them. Its nodes come from
-// blocks that the list owns, so that a table of a thousand records costs a few allocations for
-// its nodes rather than one each.
+// The list links records but does not own them: only DeleteAll frees them. Its nodes' memory
+// comes from a NodePool.
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
-#include <memory>
 #include <new>
-#include <vector>
+
+#include "codeplug/node_pool.h"
 
 template <class Record>
 class CRecordNode {
@@ -50,25 +47,17 @@ class CRecordList {
   int CursorIndex() const { return m_nCursor; }
 
  private:
-  // Room for one node, handed out by NewNode.
-  struct alignas(CRecordNode<Record>) NodeSlot {
-    unsigned char bytes[sizeof(CRecordNode<Record>)];
-  };
-  static constexpr std::size_t kFirstBlockNodes = 16;
-  static constexpr std::size_t kMaxBlockNodes = 1024;
-
-  // A node for record from a freed slot or the current block, starting a new block when it is
-  // full; blocks grow by doubling up to kMaxBlockNodes nodes.
-  CRecordNode<Record>* NewNode(Record* record);
-  // Destroys the node and keeps its slot for the next NewNode.
-  void FreeNode(CRecordNode<Record>* node);
-  // Destroys every node and frees every block.
+  CRecordNode<Record>* NewNode(Record* record) {
+    return new (m_nodes.Allocate()) CRecordNode<Record>(record);
+  }
+  void FreeNode(CRecordNode<Record>* node) {
+    node->~CRecordNode();
+    m_nodes.Deallocate(node);
+  }
+  // Destroys every node and frees their memory.
   void FreeAllNodes();
 
-  std::vector<std::unique_ptr<NodeSlot[]>> m_blocks;
-  std::size_t m_blockNodes = 0;    // slots of the last block
-  std::size_t m_blockUsed = 0;     // of which handed out
-  std::vector<void*> m_freeSlots;  // slots of freed nodes, ready for reuse
+  NodePool<CRecordNode<Record>> m_nodes;
   CRecordNode<Record>* m_pCursor;
   int m_nCursor;
   int m_nCount;
@@ -101,40 +90,13 @@ CRecordNode<Record>* CRecordList<Record>::Append(Record* record) {
 }
 
 template <class Record>
-CRecordNode<Record>* CRecordList<Record>::NewNode(Record* record) {
-  void* slot = nullptr;
-  if (!m_freeSlots.empty()) {
-    slot = m_freeSlots.back();
-    m_freeSlots.pop_back();
-  } else {
-    if (m_blockUsed == m_blockNodes) {
-      m_blockNodes =
-          m_blocks.empty() ? kFirstBlockNodes : std::min(2 * m_blockNodes, kMaxBlockNodes);
-      m_blocks.emplace_back(new NodeSlot[m_blockNodes]);  // not zeroed: NewNode builds each node
-      m_blockUsed = 0;
-    }
-    slot = m_blocks.back()[m_blockUsed++].bytes;
-  }
-  return new (slot) CRecordNode<Record>(record);
-}
-
-template <class Record>
-void CRecordList<Record>::FreeNode(CRecordNode<Record>* node) {
-  node->~CRecordNode();
-  m_freeSlots.push_back(node);
-}
-
-template <class Record>
 void CRecordList<Record>::FreeAllNodes() {
   for (CRecordNode<Record>* node = m_pHead; node != nullptr;) {
     CRecordNode<Record>* next = node->m_pNext;
     node->~CRecordNode();
     node = next;
   }
-  m_blocks.clear();
-  m_blockNodes = 0;
-  m_blockUsed = 0;
-  m_freeSlots.clear();
+  m_nodes.Release();
 }
 
 template <class Record>

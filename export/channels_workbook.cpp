@@ -50,14 +50,10 @@ void WriteCreditSheet(XlsWorksheet* sheet) {
   sheet->CellAt(3, 0)->SetText(v::kCreditAddress);
 }
 
-// Finite time-outs go in as numbers, "Infinite" as text; the number is read back from the text.
+// Finite time-outs go in as numbers of seconds, "Infinite" as text.
 void WriteDigitalTimeout(XlsCell* cell, int step) {
-  char text[kCellTextSize];
-  const int seconds = ParseLeadingInt(FormatTimeout(text, step));
-  if (seconds != 0)
-    cell->SetInt(seconds);
-  else
-    cell->SetText(text);
+  if (step == 0) return cell->SetText(v::kInfinite);
+  cell->SetInt(TimeoutSeconds(step));
 }
 
 void WriteDigitalRow(XlsWorksheet* s, int row, const CChannelRecord& ch, ReferenceLists& refs) {
@@ -150,8 +146,8 @@ void FillChannelsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
                       codeplug.EmergencySystems()};
   CRecordList<CChannelRecord>& channels = codeplug.Channels();
   const int count = channels.GetCount();
-  // Each sheet gets room for its own rows only: where the heap is backed by huge pages, room that
-  // stays unused still costs memory.
+  // Each sheet gets room for its own rows only, counted first: room for every channel on both
+  // sheets would be twice the memory the rows need.
   int digital_count = 0;
   for (int i = 0; i < count; ++i) {
     const CChannelRecord* ch = channels.GetAt(i);

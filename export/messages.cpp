@@ -1,17 +1,10 @@
 #include "export/messages.h"
 
-std::string SummaryText(const char* radioName, std::uint32_t radioId, int contacts, int channels) {
-  return std::string("Radio Name: ") + (radioName != nullptr ? radioName : "") +
-         ", ID: " + std::to_string(radioId) + ", " + std::to_string(contacts) + " Contacts, " +
-         std::to_string(channels) + " Channels.";
-}
-
-std::u16string SummaryText(const char16_t* radioName, std::uint32_t radioId, int contacts,
-                           int channels) {
-  // The rest of the line is ASCII, so it widens unit by unit.
-  const std::string rest = SummaryText("", radioId, contacts, channels).substr(12);
-  std::u16string summary = u"Radio Name: ";
-  if (radioName != nullptr) summary += radioName;
-  for (const char c : rest) summary.push_back(static_cast<char16_t>(c));
+std::string SummaryText(std::string_view radioName, std::uint32_t radioId, int contacts,
+                        int channels) {
+  std::string summary = "Radio Name: ";
+  summary += radioName;
+  summary += ", ID: " + std::to_string(radioId) + ", " + std::to_string(contacts) + " Contacts, " +
+             std::to_string(channels) + " Channels.";
   return summary;
 }

@@ -1,9 +1,10 @@
 // The texts that the window and the command line both show about a codeplug: the load failures,
-// the empty contact list and the one-line summary.
+// the empty contact list and the one-line summary. All of them are UTF-8.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline constexpr char kLoadFailedText[] = "Failed to load Codeplug; the specified file is invalid.";
 inline constexpr char kTablesFailedText[] =
@@ -11,7 +12,5 @@ inline constexpr char kTablesFailedText[] =
 inline constexpr char kNoContactsText[] = "There are no valid contacts in the Codeplug to export.";
 
 // "Radio Name: <name>, ID: <id>, <n> Contacts, <m> Channels." with the name as given.
-std::string SummaryText(const char* radioName, std::uint32_t radioId, int contacts, int channels);
-// The same with the name in UTF-16, for the window, which shows every character of it.
-std::u16string SummaryText(const char16_t* radioName, std::uint32_t radioId, int contacts,
-                           int channels);
+std::string SummaryText(std::string_view radioName, std::uint32_t radioId, int contacts,
+                        int channels);

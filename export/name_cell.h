@@ -1,5 +1,6 @@
-// How a codeplug name reaches a cell: a name of Latin-1 characters keeps the 8-bit form (the same
-// bytes as ever), any other name goes in the 16-bit form with its true characters.
+// How a codeplug name reaches a cell: as UTF-8, so that the cell keeps a name of Latin-1
+// characters in the 8-bit form (the same bytes as ever) and any other in the 16-bit form with its
+// true characters.
 #pragma once
 
 class XlsCell;

@@ -69,12 +69,5 @@ char* FormatTimeout(char* out, int step) {
     std::memcpy(out, vocabulary::kInfinite, sizeof vocabulary::kInfinite);
     return out;
   }
-  return FormatDecimal(out, 15 * step);
-}
-
-int ParseLeadingInt(const char* text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text, text + std::strlen(text), value);
-  (void)end;
-  return error == std::errc() ? value : 0;
+  return FormatDecimal(out, TimeoutSeconds(step));
 }

@@ -18,7 +18,7 @@ char* FormatUnsigned(char* out, std::uint32_t value);
 char* FormatMhz(char* out, double mhz);
 // "Slot %d" into out; returns out.
 char* FormatSlot(char* out, int slot);
-// The time-out text of a step: "Infinite" for 0, 15 x step seconds otherwise; returns out.
+// The seconds of a finite time-out step (1 and up): 15 each.
+inline constexpr int TimeoutSeconds(int step) { return 15 * step; }
+// The time-out text of a step: "Infinite" for 0, its seconds otherwise; returns out.
 char* FormatTimeout(char* out, int step);
-// The leading decimal integer of a text, 0 when it does not start with one (as "Infinite").
-int ParseLeadingInt(const char* text);

@@ -53,12 +53,16 @@ void ReserveHugeHeap() {}
 
 }  // namespace
 
-void KeepFreedMemoryForReuse() {
+// Measured with whole conversions of a codeplug with every table full, alternated in one run
+// (150 rounds, medians): 4.8 ms with neither device below, 4.4 ms with the huge page alone,
+// 3.8 ms with both.
+void PrepareHeapForConversion() {
 #if defined(__GLIBC__)
   // glibc returns the top of the heap above 128 KiB of free space and serves blocks from 128 KiB
   // up (a workbook's buffers) from mappings of their own that are unmapped when freed. A
   // conversion is a short run: keep up to 256 MiB of free heap and map blocks of their own only
-  // from 32 MiB, the largest threshold glibc accepts.
+  // from 32 MiB, the largest threshold glibc accepts. The second workbook then reuses the pages
+  // the first one freed instead of faulting in fresh ones, and the huge page stays the heap's.
   mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
   mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
   ReserveHugeHeap();

@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <vector>
 
+#include "base/utf8.h"
 #include "os/system_error.h"
 
 namespace {
@@ -62,26 +63,18 @@ bool FullPath(const std::wstring& path, std::wstring* full) {
   }
 }
 
+// wchar_t is a UTF-16 unit on Windows: the wide forms are the UTF-16 forms of base/utf8.h.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+
 bool Utf8ToWide(const std::string& utf8, std::wstring* wide) {
-  wide->clear();
-  if (utf8.empty()) return true;
-  const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
-                                    static_cast<int>(utf8.size()), nullptr, 0);
-  if (n <= 0) return false;
-  wide->resize(static_cast<std::size_t>(n));
-  return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
-                             static_cast<int>(utf8.size()), wide->data(), n) == n;
+  std::u16string units;
+  const bool ok = Utf8ToUtf16(utf8, &units);
+  wide->assign(units.begin(), units.end());
+  return ok;
 }
 
 bool WideToUtf8(const std::wstring& wide, std::string* utf8) {
-  utf8->clear();
-  if (wide.empty()) return true;
-  const int n = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(),
-                                    static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-  if (n <= 0) return false;
-  utf8->resize(static_cast<std::size_t>(n));
-  return WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(),
-                             static_cast<int>(wide.size()), utf8->data(), n, nullptr, nullptr) == n;
+  return Utf16ToUtf8(std::u16string(wide.begin(), wide.end()), utf8);
 }
 
 FileError ToSystemPath(const std::string& path, std::wstring* system_path) {

@@ -6,7 +6,7 @@
 
 #include "os/file_error.h"
 
-// UTF-8 to UTF-16 and back; false on a malformed sequence.
+// UTF-8 to UTF-16 and back; false on a malformed sequence (an unpaired surrogate).
 bool Utf8ToWide(const std::string& utf8, std::wstring* wide);
 bool WideToUtf8(const std::wstring& wide, std::string* utf8);
 

@@ -36,7 +36,7 @@ enum class ControlKind {
 struct DialogControl {
   ControlKind kind;
   int id;
-  const char* text;  // 8-bit; "&" marks a mnemonic, "\r" breaks the line
+  const char* text;  // UTF-8; "&" marks a mnemonic, "\r" breaks the line
   int x, y, cx, cy;  // dialog units
   UINT style;
   int image = 0;
@@ -44,8 +44,8 @@ struct DialogControl {
 
 struct DialogTemplate {
   int id;
-  const char* caption;
-  int cx, cy;  // dialog units
+  const char* caption;  // UTF-8
+  int cx, cy;           // dialog units
   UINT style;
   UINT exStyle;
   const char* fontName;

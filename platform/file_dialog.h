@@ -1,6 +1,6 @@
 // The common file dialog: open-or-save kind, default extension, initial file name, flags, filter
 // in the "|" notation, title and owner; DoModal gives IDOK or IDCANCEL and GetPathName the full
-// path as the platform's 8-bit bytes.
+// path. Every text here is UTF-8, paths included.
 #pragma once
 
 #include <string>

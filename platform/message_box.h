@@ -4,5 +4,5 @@
 
 #include "platform/afx_types.h"
 
-// Shows `text` (8-bit Latin-1) modally over the active window; returns IDOK.
+// Shows `text` (UTF-8) modally over the active window; returns IDOK.
 int AfxMessageBox(const char* text, UINT type = MB_OK);

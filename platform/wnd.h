@@ -17,11 +17,9 @@ class CWnd {
   CWnd(const CWnd&) = delete;
   CWnd& operator=(const CWnd&) = delete;
 
-  // Sets the text of control `id` (8-bit Latin-1 text).
+  // Sets the text of control `id` (UTF-8).
   void SetDlgItemText(int id, const char* text);
-  // Sets the text of control `id` from UTF-16 text, keeping every character.
-  void SetDlgItemTextW(int id, const char16_t* text);
-  // The text of control `id` as 8-bit Latin-1 text; its length, or 0 when there is no such control.
+  // The text of control `id` in UTF-8; its length in bytes, or 0 when there is no such control.
   int GetDlgItemText(int id, std::string& out) const;
   void SetIcon(HICON icon, bool big);
   HICON GetIcon(bool big) const;

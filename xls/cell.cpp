@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+
+#include "base/utf8.h"
 
 namespace {
 
@@ -18,6 +21,19 @@ std::size_t BoundedLength(const char16_t* text) {
   std::size_t n = 0;
   while (n < static_cast<std::size_t>(kXlsMaxCellText) && text[n] != 0) ++n;
   return n;
+}
+
+// Eight bytes at a time: cell texts are short, and most of them are ASCII.
+bool IsAscii(const char* text, std::size_t n) {
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + i, 8);
+    any |= word;
+  }
+  for (; i < n; ++i) any |= static_cast<unsigned char>(text[i]);
+  return (any & 0x8080808080808080ull) == 0;
 }
 
 template <typename T>
@@ -113,6 +129,26 @@ void XlsCell::SetText(const char* text) {
     Clear();
     return;
   }
+  if (!IsAscii(text, n)) return SetUtf8Text(text);
+  StoreNarrow(text, n);
+}
+
+// A text with bytes above 0x7F: UTF-8 whose characters all fit 8 bits takes the 8-bit form (one
+// byte per character), other UTF-8 the 16-bit form; bytes that are not UTF-8 stay as they are,
+// each read as the character of its value.
+void XlsCell::SetUtf8Text(const char* text) {
+  std::u16string wide;
+  if (!Utf8ToUtf16(text, &wide)) return StoreNarrow(text, BoundedLength(text));
+  std::string narrow;
+  narrow.reserve(wide.size());
+  for (const char16_t unit : wide) {
+    if (unit > 0xFF) return SetWText(wide.c_str());
+    narrow.push_back(static_cast<char>(unit));
+  }
+  StoreNarrow(narrow.c_str(), BoundedLength(narrow.c_str()));
+}
+
+void XlsCell::StoreNarrow(const char* text, std::size_t n) {
   // The common case, a short text from elsewhere than this cell: written in place, unstaged.
   const auto from = reinterpret_cast<std::uintptr_t>(text);
   const auto self = reinterpret_cast<std::uintptr_t>(this);

@@ -28,8 +28,12 @@ class XlsCell {
 
   void SetInt(std::int32_t value);
   void SetDouble(double value);
-  // An empty (or null) text clears the cell; a longer text than kXlsMaxCellText is cut.
+  // A UTF-8 text, kept in the 8-bit form when every character fits 8 bits (bytes that are not
+  // UTF-8 are kept as they are, each the character of its value) and in the UTF-16 form
+  // otherwise. An empty (or null) text clears the cell; a longer text than kXlsMaxCellText is
+  // cut.
   void SetText(const char* text);
+  // A UTF-16 text, kept in the UTF-16 form.
   void SetWText(const char16_t* text);
   void Clear();
 
@@ -52,6 +56,9 @@ class XlsCell {
   static constexpr std::size_t kWordAt = 2;
   static constexpr std::size_t kWideAt = 6;
 
+  void SetUtf8Text(const char* text);
+  // Stores the n bytes of text (no zero among them) in the 8-bit form.
+  void StoreNarrow(const char* text, std::size_t n);
   bool HasText() const { return kind_ == XlsCellKind::Text || kind_ == XlsCellKind::WideText; }
   bool OnHeap() const { return HasText() && inline_bytes_ == 0; }
   std::size_t TextBytes() const;

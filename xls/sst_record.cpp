@@ -78,31 +78,26 @@ std::uint32_t XlsSstRecord::Register(std::string_view text) {
   ++total_count_;
   text = text.substr(0, XlsLongString::kMaxCount);  // as the entry would store it
   const auto text_of = [this](std::uint32_t e) { return TextOf(e); };
-  const std::uint32_t hash = XlsTextLookup<char>::Hash(text);  // once for the lookup and the entry
-  std::uint32_t entry = text_index_.Find(text, hash, text_of);
-  if (entry != XlsTextLookup<char>::kNone) return entry;
-  entry = UniqueCount();
-  entries_.push_back({static_cast<std::uint32_t>(texts_.size()),
-                      static_cast<std::uint16_t>(text.size()), kStringFlagsCompressed});
-  texts_.append(text);
-  text_index_.Add(hash, entry);
-  return entry;
+  return text_index_.FindOrAdd(text, text_of, [&] {
+    const std::uint32_t entry = UniqueCount();
+    entries_.push_back({static_cast<std::uint32_t>(texts_.size()),
+                        static_cast<std::uint16_t>(text.size()), kStringFlagsCompressed});
+    texts_.append(text);
+    return entry;
+  });
 }
 
 std::uint32_t XlsSstRecord::Register(std::u16string_view text) {
   ++total_count_;
   text = text.substr(0, XlsLongString::kMaxCount);
   const auto text_of = [this](std::uint32_t e) { return WTextOf(e); };
-  const std::uint32_t hash =
-      XlsTextLookup<char16_t>::Hash(text);  // once for the lookup and the entry
-  std::uint32_t entry = wtext_index_.Find(text, hash, text_of);
-  if (entry != XlsTextLookup<char16_t>::kNone) return entry;
-  entry = UniqueCount();
-  entries_.push_back({static_cast<std::uint32_t>(wtexts_.size()),
-                      static_cast<std::uint16_t>(text.size()), kStringFlagsUtf16});
-  wtexts_.append(text);
-  wtext_index_.Add(hash, entry);
-  return entry;
+  return wtext_index_.FindOrAdd(text, text_of, [&] {
+    const std::uint32_t entry = UniqueCount();
+    entries_.push_back({static_cast<std::uint32_t>(wtexts_.size()),
+                        static_cast<std::uint16_t>(text.size()), kStringFlagsUtf16});
+    wtexts_.append(text);
+    return entry;
+  });
 }
 
 void XlsSstRecord::Prefetch(std::string_view text) const {

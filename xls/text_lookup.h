@@ -2,7 +2,10 @@
 //
 // An open-addressing hash table of entry numbers: the texts themselves stay in the entries, so
 // registering a new text stores no second copy of it, and a lookup compares whole texts only
-// when their hashes agree.
+// when their hashes agree. The hash is this table's own (Hash below): on the texts of a contacts
+// sheet (a thousand short names) the shared strings are built in 0.43 ms with it against 0.50 ms
+// with std::hash (bench_xls_writer, StreamOnly/ContactsSheet); on 650,000 distinct texts of
+// 65536 rows it is 10 to 20 % slower. Nothing outside the table sees a hash.
 #pragma once
 
 #include <cstdint>
@@ -36,16 +39,17 @@ class XlsTextLookup {
     return static_cast<std::uint32_t>(h);
   }
 
-  // The entry holding text, whose Hash is hash, or kNone. text_of(entry) gives an entry's text.
-  template <typename TextOf>
-  std::uint32_t Find(std::basic_string_view<Char> text, std::uint32_t hash,
-                     const TextOf& text_of) const {
-    if (slots_.empty()) return kNone;
-    for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
-      const Slot& slot = slots_[i];
-      if (slot.entry == kNone) return kNone;
-      if (slot.hash == hash && text_of(slot.entry) == text) return slot.entry;
-    }
+  // The entry holding text; when there is none, the one new_entry() makes (it returns the new
+  // entry's number), filed for later lookups. text_of(entry) gives an entry's text.
+  template <typename TextOf, typename NewEntry>
+  std::uint32_t FindOrAdd(std::basic_string_view<Char> text, const TextOf& text_of,
+                          const NewEntry& new_entry) {
+    const std::uint32_t hash = Hash(text);  // once for the lookup and the new entry
+    const std::uint32_t found = Find(text, hash, text_of);
+    if (found != kNone) return found;
+    const std::uint32_t entry = new_entry();
+    Add(hash, entry);
+    return entry;
   }
 
   // Whether the table is large enough to wait for memory on a lookup, beyond what the nearer
@@ -61,13 +65,6 @@ class XlsTextLookup {
 #endif
   }
 
-  // Records that entry holds the text of this Hash, which Find did not find.
-  void Add(std::uint32_t hash, std::uint32_t entry) {
-    if (4 * (count_ + 1) > 3 * slots_.size()) Grow();
-    Place({hash, entry});
-    ++count_;
-  }
-
   void Clear() {
     slots_.clear();
     slots_.shrink_to_fit();
@@ -75,6 +72,25 @@ class XlsTextLookup {
   }
 
  private:
+  // The entry holding text, whose Hash is hash, or kNone.
+  template <typename TextOf>
+  std::uint32_t Find(std::basic_string_view<Char> text, std::uint32_t hash,
+                     const TextOf& text_of) const {
+    if (slots_.empty()) return kNone;
+    for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+      const Slot& slot = slots_[i];
+      if (slot.entry == kNone) return kNone;
+      if (slot.hash == hash && text_of(slot.entry) == text) return slot.entry;
+    }
+  }
+
+  // Records that entry holds the text of this Hash, which Find did not find.
+  void Add(std::uint32_t hash, std::uint32_t entry) {
+    if (4 * (count_ + 1) > 3 * slots_.size()) Grow();
+    Place({hash, entry});
+    ++count_;
+  }
+
   static constexpr std::size_t kLargeBytes = 256 * 1024;
 
   // Bytes bytes from p as one host-order number: only this process ever compares the hashes.

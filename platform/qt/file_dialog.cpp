@@ -15,10 +15,10 @@ void SetUpFilters(FileDialogWidget& widget, const std::vector<FileFilter>& filte
   QStringList names;
   std::vector<QStringList> patterns;
   for (const FileFilter& filter : filters) {
-    names << QString::fromLatin1(filter.name.c_str());
+    names << DisplayText(filter.name.c_str());
     QStringList one;
     for (const std::string& pattern : SplitPatterns(filter.pattern)) {
-      one << QString::fromLatin1(pattern.c_str());
+      one << DisplayText(pattern.c_str());
     }
     patterns.push_back(one);
   }
@@ -40,7 +40,7 @@ INT_PTR CFileDialog::DoModal() {
   widget.setWindowTitle(m_ofn.lpstrTitle ? DisplayText(m_ofn.lpstrTitle)
                                          : (m_bOpenFileDialog ? QFileDialog::tr("Open")
                                                               : QFileDialog::tr("Save As")));
-  if (!m_strDefExt.empty()) widget.setDefaultSuffix(QString::fromLatin1(m_strDefExt.c_str()));
+  if (!m_strDefExt.empty()) widget.setDefaultSuffix(DisplayText(m_strDefExt.c_str()));
   SetUpFilters(widget, m_filters);
   if (m_ofn.lpstrInitialDir != nullptr && *m_ofn.lpstrInitialDir != '\0')
     widget.setDirectory(QFile::decodeName(m_ofn.lpstrInitialDir));

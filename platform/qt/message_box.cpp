@@ -30,8 +30,8 @@ QWidget* OwnerWidget() {
 }  // namespace
 
 int AfxMessageBox(const char* text, UINT type) {
-  QMessageBox box(IconOf(type), QString::fromLatin1(AfxGetAppName()), DisplayText(text),
-                  QMessageBox::Ok, OwnerWidget());
+  QMessageBox box(IconOf(type), DisplayText(AfxGetAppName()), DisplayText(text), QMessageBox::Ok,
+                  OwnerWidget());
   box.setTextFormat(Qt::PlainText);
   box.exec();
   return IDOK;

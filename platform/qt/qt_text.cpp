@@ -1,5 +1,7 @@
 #include "platform/qt/qt_text.h"
 
+#include "base/utf8.h"
+
 namespace {
 
 QString WithLineBreaks(QString text) {
@@ -11,11 +13,10 @@ QString WithLineBreaks(QString text) {
 }  // namespace
 
 QString DisplayText(const char* text) {
-  return WithLineBreaks(QString::fromLatin1(text == nullptr ? "" : text));
-}
-
-QString DisplayText(const char16_t* text) {
-  return WithLineBreaks(text == nullptr ? QString() : QString::fromUtf16(text));
+  if (text == nullptr) return QString();
+  // The same reading as the Win32 backend's, so both show the same characters.
+  const std::u16string wide = Utf8ToUtf16Text(text);
+  return WithLineBreaks(QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size())));
 }
 
 QString WithoutPrefix(const QString& text) {
@@ -27,4 +28,8 @@ QString WithoutPrefix(const QString& text) {
   return result;
 }
 
-std::string ToLatin1(const QString& text) { return text.toLatin1().toStdString(); }
+std::string ToUtf8(const QString& text) {
+  const std::u16string_view wide(reinterpret_cast<const char16_t*>(text.utf16()),
+                                 static_cast<std::size_t>(text.size()));
+  return Utf16ToUtf8Text(wide);
+}

@@ -33,23 +33,17 @@ void CWnd::SetDlgItemText(int id, const char* text) {
   SetControlText(found->second, DisplayText(text));
 }
 
-void CWnd::SetDlgItemTextW(int id, const char16_t* text) {
-  auto found = m_pImpl->controls.find(id);
-  if (found == m_pImpl->controls.end() || !found->second) return;
-  SetControlText(found->second, DisplayText(text));
-}
-
 int CWnd::GetDlgItemText(int id, std::string& out) const {
   out.clear();
   auto found = m_pImpl->controls.find(id);
   if (found == m_pImpl->controls.end() || !found->second) return 0;
   QWidget* control = found->second;
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    out = ToLatin1(edit->text());
+    out = ToUtf8(edit->text());
   } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-    out = ToLatin1(button->text());
+    out = ToUtf8(button->text());
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
-    out = ToLatin1(label->text());
+    out = ToUtf8(label->text());
   }
   return static_cast<int>(out.size());
 }

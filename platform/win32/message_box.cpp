@@ -1,7 +1,7 @@
 #include "platform/message_box.h"
 
+#include "base/utf8.h"
 #include "platform/win32/native.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/wnd_impl.h"
 #include "platform/win_app.h"
 
@@ -16,6 +16,6 @@ int AfxMessageBox(const char* text, UINT type) {
   if ((type & MB_ICONMASK) == 0 && (type & kButtonMask) == MB_OK) type |= MB_ICONEXCLAMATION;
   win32::Handle owner = win32::ActiveWindow();
   if (owner == nullptr) owner = HandleOf(AfxGetMainWnd());
-  return win32::ShowMessageBox(owner, Latin1ToUtf16(text ? text : ""), Utf8ToUtf16(AfxGetAppName()),
-                               type);
+  return win32::ShowMessageBox(owner, Utf8ToUtf16Text(text ? text : ""),
+                               Utf8ToUtf16Text(AfxGetAppName()), type);
 }

@@ -1,7 +1,7 @@
 #include "platform/system_menu.h"
 
+#include "base/utf8.h"
 #include "platform/win32/system_menu_impl.h"
-#include "platform/win32/wide_text.h"
 
 CMenu::CMenu() : m_pImpl(std::make_unique<MenuImpl>()) {}
 
@@ -12,7 +12,7 @@ bool CMenu::AppendMenu(UINT flags, UINT id, const char* text) {
   if (m_pImpl->menu == nullptr) return false;
   if (flags & MF_SEPARATOR) return win32::AppendMenuItem(m_pImpl->menu, MF_SEPARATOR, 0, {});
   if (text == nullptr) return false;
-  return win32::AppendMenuItem(m_pImpl->menu, flags, id, Latin1ToUtf16(text));
+  return win32::AppendMenuItem(m_pImpl->menu, flags, id, Utf8ToUtf16Text(text));
 }
 
 int CMenu::GetMenuItemCount() const {
@@ -28,5 +28,5 @@ UINT CMenu::GetMenuItemID(int pos) const {
 
 std::string CMenu::GetMenuString(int pos) const {
   if (pos < 0 || pos >= GetMenuItemCount()) return {};
-  return Utf16ToLatin1(win32::MenuItemText(m_pImpl->menu, pos));
+  return Utf16ToUtf8Text(win32::MenuItemText(m_pImpl->menu, pos));
 }

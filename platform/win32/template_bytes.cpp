@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "base/utf8.h"
+
 namespace {
 
 constexpr UINT kChild = 0x40000000;         // WS_CHILD
@@ -22,9 +24,9 @@ class Writer {
     Word(static_cast<std::uint16_t>(value >> 16));
   }
   void Short(int value) { Word(static_cast<std::uint16_t>(static_cast<std::int16_t>(value))); }
-  // A zero-terminated UTF-16 string; template texts are Latin-1, one unit per byte.
+  // A zero-terminated UTF-16 string from the template's UTF-8 text.
   void Text(std::string_view text) {
-    for (char c : text) Word(static_cast<unsigned char>(c));
+    for (char16_t unit : Utf8ToUtf16Text(text)) Word(unit);
     Word(0);
   }
   void AlignToDword() {

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "base/utf8.h"
 #include "platform/win32/native.h"
-#include "platform/win32/wide_text.h"
 
 namespace {
 
-std::string ExecutableName() { return AppNameFromPath(Utf16ToUtf8(win32::ModulePath())); }
+std::string ExecutableName() { return AppNameFromPath(Utf16ToUtf8Text(win32::ModulePath())); }
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "platform/wnd.h"
 
+#include "base/utf8.h"
 #include "platform/win32/resource_images.h"
 #include "platform/win32/system_menu_impl.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/wnd_impl.h"
 
 CWnd::CWnd() : m_pImpl(std::make_unique<WndImpl>()) {}
@@ -11,19 +11,14 @@ CWnd::~CWnd() = default;
 
 void CWnd::SetDlgItemText(int id, const char* text) {
   if (m_pImpl->window == nullptr) return;
-  win32::SetItemText(m_pImpl->window, id, Latin1ToUtf16(text ? text : ""));
-}
-
-void CWnd::SetDlgItemTextW(int id, const char16_t* text) {
-  if (m_pImpl->window == nullptr) return;
-  win32::SetItemText(m_pImpl->window, id, text ? text : u"");
+  win32::SetItemText(m_pImpl->window, id, Utf8ToUtf16Text(text ? text : ""));
 }
 
 int CWnd::GetDlgItemText(int id, std::string& out) const {
   out.clear();
   std::u16string text;
   if (m_pImpl->window == nullptr || !win32::GetItemText(m_pImpl->window, id, text)) return 0;
-  out = Utf16ToLatin1(text);
+  out = Utf16ToUtf8Text(text);
   return static_cast<int>(out.size());
 }
 

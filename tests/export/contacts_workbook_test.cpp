@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "export/latin1.h"
 #include "tests/export/export_fixture.h"
 
 namespace {
@@ -34,7 +33,7 @@ TEST(ContactsWorkbook, EveryCellOfEveryRowIsTheDecodedContactAsText) {
       {{9, 0xDD, "Ignored bits"}, {"Ignored bits", "Group Call", "9", "No"}},
       {{10, 0xC1, ""}, {"", "Group Call", "10", "No"}},
       {{11, 0xC1, sixteen + "QRS"}, {sixteen, "Group Call", "11", "No"}},
-      {{12, 0xC1, latin1}, {Latin1ToUtf8(latin1.c_str()), "Group Call", "12", "No"}},
+      {{12, 0xC1, latin1}, {"Caf\xC3\xA9 Crew", "Group Call", "12", "No"}},
   };
   rdt::Description d;
   for (const ContactCase& c : cases) d.contacts.push_back(c.contact);

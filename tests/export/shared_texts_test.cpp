@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "export/latin1.h"
+#include "export/messages.h"
 #include "export/number_text.h"
 #include "export/output_names.h"
 
@@ -51,12 +51,10 @@ TEST(OutputNames, AppendTheWorkbookSuffixes) {
   EXPECT_EQ(ContactsFileName(""), "-contacts.xls");
 }
 
-TEST(Latin1ToUtf8, EncodesEveryByteAsItsCharacter) {
-  EXPECT_EQ(Latin1ToUtf8("HANDHELD 1"), "HANDHELD 1");
-  EXPECT_EQ(Latin1ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
-  EXPECT_EQ(Latin1ToUtf8("\x80\xFF"), "\xC2\x80\xC3\xBF");
-  EXPECT_EQ(Latin1ToUtf8(""), "");
-  EXPECT_EQ(Latin1ToUtf8(nullptr), "");
+TEST(SummaryText, KeepsTheNameAsGiven) {
+  EXPECT_EQ(SummaryText("Caf\xC3\xA9 \xF0\x9F\x93\xBB", 16777215, 1000, 0),
+            "Radio Name: Caf\xC3\xA9 \xF0\x9F\x93\xBB, ID: 16777215, 1000 Contacts, 0 Channels.");
+  EXPECT_EQ(SummaryText("", 0, 0, 1), "Radio Name: , ID: 0, 0 Contacts, 1 Channels.");
 }
 
 TEST(NumberText, FormatsLikeThePrintfFormats) {
@@ -87,13 +85,6 @@ TEST(NumberText, MhzRoundsAsThePrintfFormatDoes) {
     char text[kCellTextSize];
     EXPECT_STREQ(FormatMhz(text, mhz), expected) << mhz;
   }
-}
-
-TEST(NumberText, ReadsTheLeadingNumberOrZero) {
-  EXPECT_EQ(ParseLeadingInt("555"), 555);
-  EXPECT_EQ(ParseLeadingInt("60 s"), 60);
-  EXPECT_EQ(ParseLeadingInt("Infinite"), 0);
-  EXPECT_EQ(ParseLeadingInt(""), 0);
 }
 
 }  // namespace

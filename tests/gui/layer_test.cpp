@@ -111,7 +111,10 @@ class LayerTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::newRow("carriage return breaks") << QByteArray("before\rdata") << "before\ndata";
     QTest::newRow("CR LF is one break") << QByteArray("a\r\nb") << "a\nb";
-    QTest::newRow("Latin-1 byte") << QByteArray("Caf\xE9") << QString::fromUtf8("Café");
+    QTest::newRow("UTF-8 beyond Latin-1")
+        << QByteArray("Caf\xC3\xA9 \xD0\x9A \xF0\x9F\x93\xBB") << QString::fromUtf8("Café К 📻");
+    QTest::newRow("bytes that are not UTF-8 read as Latin-1")
+        << QByteArray("Caf\xE9") << QString::fromUtf8("Café");
   }
   void textConversion() {
     QFETCH(QByteArray, text);

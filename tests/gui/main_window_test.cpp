@@ -2,13 +2,16 @@
 // with the About box, and the picture while minimised.
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/resources/resource.h"
 #include "platform/win_app.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/support/window_texts.h"
 
 namespace {
 
@@ -20,6 +23,31 @@ QStringList LabelTexts(QWidget* window) {
   QStringList texts;
   for (QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
   return texts;
+}
+
+// The texts of the window's controls in their order (the template's), pictures left out.
+QStringList ControlTexts(QWidget* window) {
+  QStringList texts;
+  for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (auto* button = qobject_cast<QPushButton*>(child)) {
+      texts << button->text();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
+      texts << edit->text();
+    } else if (auto* label = qobject_cast<QLabel*>(child); label && label->pixmap().isNull()) {
+      texts << label->text();
+    }
+  }
+  return texts;
+}
+
+// The fixed texts as Qt shows them: a line break is "\n" there.
+QString Shown(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('\r'), '\n'); }
+
+template <std::size_t n>
+QStringList Shown(const std::array<const char*, n>& texts) {
+  QStringList shown;
+  for (const char* text : texts) shown << Shown(text);
+  return shown;
 }
 
 }  // namespace
@@ -110,6 +138,27 @@ class MainWindowTest : public QObject {
       });
     });
     QCOMPARE(static_cast<int>(ended), result);
+  }
+
+  // Every fixed text of the main window and the About box shows as written.
+  void everyFixedTextShowsAsWritten() {
+    QString mainCaption, aboutCaption;
+    QStringList mainTexts, aboutTexts;
+    RunMainWindow([&](QDialog* window) {
+      mainCaption = window->windowTitle();
+      mainTexts = ControlTexts(window);
+      OnNextModal<QDialog>(window, [&](QDialog* about) {
+        aboutCaption = about->windowTitle();
+        aboutTexts = ControlTexts(about);
+        QTest::keyClick(about, Qt::Key_Escape);
+      });
+      SystemMenu(window)->actions().back()->trigger();
+      window->reject();
+    });
+    QCOMPARE(mainCaption, Shown(window_texts::kMainCaption));
+    QCOMPARE(mainTexts, Shown(window_texts::kMainControls));
+    QCOMPARE(aboutCaption, Shown(window_texts::kAboutCaption));
+    QCOMPARE(aboutTexts, Shown(window_texts::kAboutControls));
   }
 
   void aboutBoxFromAltSpace() {

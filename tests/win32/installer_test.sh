@@ -4,9 +4,9 @@
 # shortcut, "Open with" for .rdt (without taking over the existing default) and its entry in the
 # list of programs; the installed program prints its version and converts a codeplug; the
 # uninstaller then leaves no file and no registry key behind.
-# Usage: installer_test.sh win32|win64 PREFIX SETUP.exe FIXTURES.exe SAMPLE.txt
+# Usage: installer_test.sh win32|win64 PREFIX SETUP.exe RDT_MAKE.exe SAMPLE.txt
 set -u
-arch=$1 prefix=$(realpath -m "$2") setup=$(realpath "$3") fixtures=$(realpath "$4")
+arch=$1 prefix=$(realpath -m "$2") setup=$(realpath "$3") rdt_make=$(realpath "$4")
 sample_txt=$(realpath "$5")
 wine_arch=$(dirname "$(realpath "$0")")/../../cmake/wine-arch.sh
 export WINEARCH=$arch WINEPREFIX=$prefix WINEDEBUG=-all
@@ -71,7 +71,7 @@ check "its uninstaller" grep -q 'uninstall.exe' <<<"$(reg_value "$uninstall_key"
 # The installed program works: its version, and a conversion of the sample.
 version=$(wine "$dir/VarnokDataExporter.com" --version 2>/dev/null | tr -d '\r')
 check "--version names 1.0.0.1" grep -q '1\.0\.0\.1' <<<"$version"
-(cd "$prefix.scratch" && wine "$fixtures" "$sample_txt" . >/dev/null 2>&1)
+(cd "$prefix.scratch" && wine "$rdt_make" "$sample_txt" sample.rdt >/dev/null 2>&1)
 (cd "$prefix.scratch" && wine "$dir/VarnokDataExporter.com" sample.rdt >/dev/null 2>&1)
 check "the installed program converts the sample" \
   test -s "$prefix.scratch/sample-contacts.xls" -a -s "$prefix.scratch/sample-channels.xls"

@@ -66,7 +66,7 @@ class TestDialog : public CDialog {
     }
     SetIcon(m_hIcon, ICON_BIG);
     SetIcon(m_hIcon, ICON_SMALL);
-    SetDlgItemText(kStatus, "Gr\xFC\xDF Gott");  // Latin-1
+    SetDlgItemText(kStatus, "Gr\xC3\xBC\xC3\x9F Gott \xD0\x9A");  // UTF-8
     return true;
   }
   void OnSysCommand(UINT id, LPARAM lParam) override {
@@ -116,7 +116,8 @@ TEST_F(LayerTest, TemplateDialogShowsItsControlsAndEnterPressesTheDefaultButton)
         ui::Window dialog = ui::WaitForDialog(L"Layer Test Dialog");
         f.Check(dialog != nullptr, "the dialog did not come up");
         if (!dialog) return;
-        f.Check(ui::ItemText(dialog, kStatus) == L"Gr\u00FC\u00DF Gott", "Latin-1 status text");
+        f.Check(ui::ItemText(dialog, kStatus) == L"Gr\u00FC\u00DF Gott \u041A",
+                "UTF-8 status text");
         f.Check(ui::ItemText(dialog, IDOK) == L"Close", "button text");
         f.Check(ui::FocusedId() == IDOK, "focus on the first tab stop");
         f.Check(ui::ShownBitmapSize(dialog) == std::pair{100, 50}, "bitmap 131 from the resources");
@@ -211,7 +212,7 @@ TEST_F(LayerTest, MessageBoxesHaveTheProgramsNameAndTheIconOfTheirType) {
                       f.Check(ui::MessageBoxIcon(box) == c.icon,
                               "icon of type " + std::to_string(c.type));
                       f.Check(ui::Owner(box) == dialog, "the box is owned by the dialog");
-                      f.Check(ui::ItemText(dialog, kStatus) == L"Gr\u00FC\u00DF Gott",
+                      f.Check(ui::ItemText(dialog, kStatus) == L"Gr\u00FC\u00DF Gott \u041A",
                               "the handler waits for the box");
                       ui::Click(box, IDOK);
                       f.Check(ui::WaitGone(box), "OK did not close the box");

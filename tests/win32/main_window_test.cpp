@@ -5,10 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/main_dialog.h"
 #include "app/resources/exporter_resources.h"
+#include "base/utf8.h"
 #include "platform/win_app.h"
+#include "tests/support/window_texts.h"
 #include "tests/win32/ui_driver.h"
 #include "tools/rdt_builder.h"
 
@@ -27,6 +30,18 @@ const std::wstring kChannelsTitle =
 constexpr int kOpenButton = 1000;
 constexpr int kExportButton = 1001;
 constexpr int kStatus = 1002;
+
+std::wstring Wide(const char* utf8) {
+  const std::u16string units = Utf8ToUtf16Text(utf8);
+  return std::wstring(units.begin(), units.end());
+}
+
+template <std::size_t n>
+std::vector<std::wstring> Wide(const std::array<const char*, n>& texts) {
+  std::vector<std::wstring> wide;
+  for (const char* text : texts) wide.push_back(Wide(text));
+  return wide;
+}
 
 std::string Utf8(const fs::path& path) {
   std::u8string text = path.u8string();
@@ -177,6 +192,31 @@ TEST_F(MainWindowTest, StartsWithItsStatusFocusAndSystemMenu) {
   EXPECT_EQ(menu[menu.size() - 2].first, 0u);
   EXPECT_EQ(menu.back(),
             (std::pair<unsigned, std::wstring>{0x10, L"&About VarnokDataExporter..."}));
+}
+
+// Every fixed text of the main window and the About box shows as written.
+TEST_F(MainWindowTest, EveryFixedTextShowsAsWritten) {
+  std::wstring mainCaption, aboutCaption;
+  std::vector<std::wstring> mainTexts, aboutTexts;
+  Run({}, [&](ui::Window main, ui::Findings& f) {
+    mainCaption = ui::Title(main);
+    mainTexts = ui::ControlTexts(main);
+    ui::SysCommand(main, 0x10);
+    ui::Window about = ui::WaitForDialog(Wide(window_texts::kAboutCaption));
+    f.Check(about != nullptr, "the About box did not come up");
+    if (about) {
+      aboutCaption = ui::Title(about);
+      aboutTexts = ui::ControlTexts(about);
+      ui::Click(about, 1);
+      f.Check(ui::WaitGone(about), "OK did not close the About box");
+    }
+    ui::PressKey(main, ui::kEscape);
+    f.Check(ui::WaitGone(main), "the window did not end");
+  });
+  EXPECT_EQ(mainCaption, Wide(window_texts::kMainCaption));
+  EXPECT_EQ(mainTexts, Wide(window_texts::kMainControls));
+  EXPECT_EQ(aboutCaption, Wide(window_texts::kAboutCaption));
+  EXPECT_EQ(aboutTexts, Wide(window_texts::kAboutControls));
 }
 
 TEST_F(MainWindowTest, EscapeAndTheCloseBoxEndIt) {

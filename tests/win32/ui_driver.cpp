@@ -111,6 +111,19 @@ std::wstring ItemText(Window dialog, int id) {
   return text;
 }
 
+std::vector<std::wstring> ControlTexts(Window dialog) {
+  std::vector<std::wstring> texts;
+  for (HWND control = GetWindow(Hwnd(dialog), GW_CHILD); control != nullptr;
+       control = GetWindow(control, GW_HWNDNEXT)) {
+    wchar_t className[64] = {};
+    GetClassNameW(control, className, 64);
+    const LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK;
+    if (std::wstring(className) == L"Static" && (type == SS_ICON || type == SS_BITMAP)) continue;
+    texts.push_back(Title(control));
+  }
+  return texts;
+}
+
 void SetItemText(Window dialog, int id, const std::wstring& text) {
   SetDlgItemTextW(Hwnd(dialog), id, text.c_str());
 }

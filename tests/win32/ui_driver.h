@@ -45,6 +45,8 @@ bool WaitGone(Window window, int timeoutMs = 8000);
 
 std::wstring Title(Window window);
 std::wstring ItemText(Window dialog, int id);
+// The texts of the dialog's controls in their order (the template's), pictures left out.
+std::vector<std::wstring> ControlTexts(Window dialog);
 void SetItemText(Window dialog, int id, const std::wstring& text);
 bool HasItem(Window dialog, int id);
 // The text of the file name field of a common file dialog.

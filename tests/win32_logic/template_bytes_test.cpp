@@ -34,7 +34,7 @@ class Reader {
 
 const DialogControl kControls[] = {
     {ControlKind::kDefPushButton, IDOK, "E&xit", 16, 164, 55, 20, WS_TABSTOP},
-    {ControlKind::kStaticText, IDC_STATIC, "Caf\xE9\r", 81, 7, 326, 29, SS_SUNKEN},
+    {ControlKind::kStaticText, IDC_STATIC, "Caf\xC3\xA9 \xE2\x82\xAC\r", 81, 7, 326, 29, SS_SUNKEN},
     {ControlKind::kEdit, 1002, "", 82, 45, 322, 14, ES_READONLY | WS_BORDER},
     {ControlKind::kStaticBitmap, IDC_STATIC, "", 7, 7, 67, 31, 0, 131},
     {ControlKind::kStaticIcon, IDC_STATIC, "", 39, 57, 21, 20, 0, 128},
@@ -77,7 +77,7 @@ TEST(TemplateBytes, ControlsFollowInTemplateOrderDwordAligned) {
   constexpr std::uint32_t kChildVisible = 0x50000000;
   const Expected expected[] = {
       {kChildVisible | WS_TABSTOP | 0x1, 1, 0x80, u"E&xit", 0},
-      {kChildVisible | 0x00020000 | SS_SUNKEN, 0xFFFF, 0x82, u"Caf\u00E9\r", 0},
+      {kChildVisible | 0x00020000 | SS_SUNKEN, 0xFFFF, 0x82, u"Caf\u00E9 \u20AC\r", 0},
       {kChildVisible | ES_READONLY | WS_BORDER, 1002, 0x81, u"", 0},
       {kChildVisible | 0xE, 0xFFFF, 0x82, u"", 131},
       {kChildVisible | 0x3, 0xFFFF, 0x82, u"", 128},

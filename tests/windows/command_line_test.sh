@@ -1,11 +1,12 @@
 #!/bin/bash
-# The Windows program under Wine: byte-identical workbooks against the Linux build, and a table
+# The Windows program under Wine: the workbooks of two fixtures kept in WORKBOOKS_DIR (where
+# `./dev test` compares them with the Linux build's, tests/windows/compare_builds.sh), and a table
 # of Windows cases (UTF-16 names, reserved names, read-only files, files held open, long paths,
 # Ctrl+C while a file is staged, the console twin starting the windowed program).
-# Usage: command_line_test.sh WINE_RUN PROGRAM FIXTURES.exe HOLD_FILE.exe INTERRUPT_SAVE.exe
-#        RECORD_ARGUMENTS.exe SAMPLE.txt LINUX_PROGRAM
+# Usage: command_line_test.sh WINE_RUN PROGRAM RDT_MAKE.exe HOLD_FILE.exe INTERRUPT_SAVE.exe
+#        RECORD_ARGUMENTS.exe SAMPLE.txt WORKBOOKS_DIR
 set -u
-wine_run=$1 exe=$2 fixtures=$3 hold=$4 interrupt=$5 record=$6 sample_txt=$7 linux=$8
+wine_run=$1 exe=$2 rdt_make=$3 hold=$4 interrupt=$5 record=$6 sample_txt=$7 workbooks=$8
 scratch=$(mktemp -d /tmp/varnok-wine-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -18,24 +19,39 @@ wait_for() {
   return 1
 }
 
-# Fixtures written by the Windows build: sample.rdt, full.rdt (every table at its maximum), ...
+# Fixtures written by the Windows build's rdt-make: the sample, and full.rdt with every table at
+# its maximum (channels of both kinds, every reference pointing at a record).
 mkdir -p "$scratch/fix"
-(cd "$scratch/fix" && "$wine_run" "$fixtures" "$sample_txt" .) || fail "fixtures"
-
-# 1. Both builds write the same bytes.
-if [ -x "$linux" ]; then
-  for rdt in sample full; do
-    mkdir -p "$scratch/lin-$rdt" "$scratch/win-$rdt"
-    "$linux" -o "$scratch/lin-$rdt" "$scratch/fix/$rdt.rdt" >/dev/null || fail "linux $rdt"
-    (cd "$scratch" && win -o "win-$rdt" "fix\\$rdt.rdt" >/dev/null) || fail "windows $rdt"
-    for book in contacts channels; do
-      cmp -s "$scratch/lin-$rdt/$rdt-$book.xls" "$scratch/win-$rdt/$rdt-$book.xls" ||
-        fail "$rdt-$book.xls differs between the builds"
-    done
+{
+  echo 'radio name="Full Tables" id=16777215'
+  for i in $(seq 0 999); do echo "contact name=\"Contact $i\" id=$i"; done
+  for i in $(seq 0 249); do
+    echo "scanlist name=\"Scan $i\""
+    echo "grouplist name=\"Groups $i\""
+    echo "named64 name=\"Zone $i\""
   done
-else
-  echo "SKIP: byte-identical comparison (no Linux build at $linux)"
-fi
+  for i in $(seq 0 31); do echo "emergency name=\"Alarm $i\""; done
+  for i in $(seq 0 999); do
+    mode=digital && [ $((i % 4)) = 0 ] && mode=analog
+    echo "channel name=\"Channel $i\" mode=$mode rx=439.$((1000 + i)) tx=431.$((1000 + i))" \
+      "contact=$((1 + i * 7 % 1000)) scan=$((1 + i % 250)) group=$((1 + i * 3 % 250))" \
+      "emergency=$((1 + i % 32)) timeout=$((i % 38)) rxtone=088.5 txtone=D023N"
+  done
+} >"$scratch/full.txt"
+"$wine_run" "$rdt_make" "$sample_txt" "$scratch/fix/sample.rdt" || fail "fixture sample"
+"$wine_run" "$rdt_make" "$scratch/full.txt" "$scratch/fix/full.rdt" || fail "fixture full"
+
+# 1. The workbooks of the sample and of full tables, with their fixtures, for the comparison
+#    with the Linux build that `./dev test` makes after both builds ran.
+rm -rf "$workbooks" && mkdir -p "$workbooks"
+for rdt in sample full; do
+  cp "$scratch/fix/$rdt.rdt" "$workbooks/" || fail "fixture $rdt"
+  mkdir -p "$scratch/win-$rdt"
+  (cd "$scratch" && win -o "win-$rdt" "fix\\$rdt.rdt" >/dev/null) || fail "windows $rdt"
+  for book in contacts channels; do
+    cp "$scratch/win-$rdt/$rdt-$book.xls" "$workbooks/" || fail "no $rdt-$book.xls"
+  done
+done
 
 # 2. A codeplug in a folder with a German and a Cyrillic name: its workbooks land beside it and
 #    the messages name the path correctly.

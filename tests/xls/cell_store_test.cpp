@@ -91,6 +91,37 @@ TEST(CellStoreTest, KeepsEveryByteAndUnitValue) {
   EXPECT_EQ(WideOf(b), wide);
 }
 
+// A UTF-8 text takes the 8-bit form when every character fits 8 bits, the 16-bit form otherwise;
+// bytes that are not UTF-8 are kept as they are. Inline and on the heap alike.
+TEST(CellStoreTest, Utf8TextsTakeTheSmallestFormThatHoldsThem) {
+  struct Case {
+    const char* name;
+    std::string utf8;
+    XlsCellKind kind;
+    std::string narrow;
+    std::u16string wide;
+  };
+  const std::string longLatin1(40, 'x');
+  const Case cases[] = {
+      {"Latin-1 letters", "Caf\xC3\xA9 \xC3\xBF", XlsCellKind::Text, "Caf\xE9 \xFF", u""},
+      {"Latin-1 letters on the heap", longLatin1 + "\xC3\xA9", XlsCellKind::Text,
+       longLatin1 + "\xE9", u""},
+      {"beyond Latin-1", "Caf\xC3\xA9 \xD0\x9A", XlsCellKind::WideText, "", u"Caf\u00E9 \u041A"},
+      {"outside the basic plane", "\xF0\x9F\x93\xBB", XlsCellKind::WideText, "", u"\U0001F4FB"},
+      {"not UTF-8", "Caf\xE9 \xC3", XlsCellKind::Text, "Caf\xE9 \xC3", u""},
+  };
+  for (const Case& c : cases) {
+    XlsCell cell;
+    cell.SetText(c.utf8.c_str());
+    EXPECT_EQ(cell.GetKind(), c.kind) << c.name;
+    if (c.kind == XlsCellKind::Text) {
+      EXPECT_EQ(NarrowOf(cell), c.narrow) << c.name;
+    } else {
+      EXPECT_EQ(WideOf(cell), c.wide) << c.name;
+    }
+  }
+}
+
 // A number written over a long text frees it and reads back whole; a text over a number too.
 TEST(CellStoreTest, NumbersAndTextsShareTheStore) {
   XlsCell cell;
