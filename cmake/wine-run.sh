@@ -1,13 +1,17 @@
 #!/bin/sh
-# Runs a Windows program under Wine with the build's own prefix (made on first use) and without
-# Wine's debug chatter. VARNOK_WINEPREFIX overrides the prefix.
+# Runs a Windows program under Wine with its build's own prefix (made on first use) and without
+# Wine's debug chatter: a 64-bit program in build/windows/wine-prefix, a 32-bit one in the 32-bit
+# prefix build/windows32/wine-prefix, as on 32-bit Windows. VARNOK_WINEPREFIX overrides the prefix.
 here=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX="${VARNOK_WINEPREFIX:-$here/build/windows/wine-prefix}"
+arch=$("$here/cmake/wine-arch.sh" "$1")
+if [ "$arch" = win32 ]; then build=windows32; else build=windows; fi
+export WINEPREFIX="${VARNOK_WINEPREFIX:-$here/build/$build/wine-prefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   # Parallel first runs wait for one another: the prefix is made once.
   mkdir -p "$(dirname "$WINEPREFIX")"
-  flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || wine wineboot -i' >/dev/null 2>&1
+  WINEARCH=$arch flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || wine wineboot -i' \
+    >/dev/null 2>&1
 fi
 exec wine "$@"

@@ -1,17 +1,24 @@
 ; The Windows installer of VarnokDataExporter, built with makensis:
-;   makensis -DSOURCE_DIR=<folder with the program files> -DICON_FILE=<icon.ico>
-;            -DOUT_FILE=<setup.exe> installer.nsi
-; It installs for the current user only (no administrator rights, nothing outside the user's
-; profile): the program, a Start menu shortcut, "Open with" for .rdt files through its own
-; ProgID, and an uninstaller in the list of installed programs. /S installs silently.
+;   makensis -DSOURCE_DIR32=<folder with the 32-bit program files>
+;            -DSOURCE_DIR64=<folder with the 64-bit program files>
+;            -DICON_FILE=<icon.ico> -DOUT_FILE=<setup.exe> installer.nsi
+; The installer is a 32-bit program, so it starts on every Windows; it carries both builds and
+; installs the 64-bit programs on 64-bit (x64) Windows, the 32-bit ones elsewhere (32-bit Windows,
+; and Windows on ARM, which runs x86 programs in every version). It installs for the current user
+; only (no administrator rights, nothing outside the user's profile): the program, a Start menu
+; shortcut, "Open with" for .rdt files through its own ProgID, and an uninstaller in the list of
+; installed programs. /S installs silently.
 Unicode true
-Target amd64-unicode
+Target x86-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 
-!ifndef SOURCE_DIR
-  !error "SOURCE_DIR must name the folder with the program files"
+!ifndef SOURCE_DIR32
+  !error "SOURCE_DIR32 must name the folder with the 32-bit program files"
+!endif
+!ifndef SOURCE_DIR64
+  !error "SOURCE_DIR64 must name the folder with the 64-bit program files"
 !endif
 !ifndef ICON_FILE
   !error "ICON_FILE must name the program's icon"
@@ -27,6 +34,8 @@ SetCompressor /SOLID lzma
 !define APP_KEY "Software\Classes\Applications\${NAME}.exe"
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "x64.nsh"
 
 Name "${NAME}"
 OutFile "${OUT_FILE}"
@@ -52,13 +61,37 @@ VIAddVersionKey "LegalCopyright" "The VarnokDataExporter authors"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
+; The program files of one build.
+!macro ProgramFiles DIR
+  File "${DIR}\${NAME}.exe"
+  File "${DIR}\${NAME}.com"
+  File /nonfatal "${DIR}\README.txt"
+  File /nonfatal "${DIR}\LICENSE.txt"
+!macroend
+
+; The 64-bit registry view on 64-bit Windows, as a 64-bit program would write.
+Function .onInit
+  ${If} ${RunningX64}
+    SetRegView 64
+  ${EndIf}
+FunctionEnd
+
+Function un.onInit
+  ${If} ${RunningX64}
+    SetRegView 64
+  ${EndIf}
+FunctionEnd
+
 Section "Program"
   SetShellVarContext current
   SetOutPath "$INSTDIR"
-  File "${SOURCE_DIR}\${NAME}.exe"
-  File /nonfatal "${SOURCE_DIR}\${NAME}.com"
-  File /nonfatal "${SOURCE_DIR}\README.txt"
-  File /nonfatal "${SOURCE_DIR}\LICENSE.txt"
+  ; The 64-bit programs where they run natively: x64 Windows.
+  ${If} ${RunningX64}
+  ${AndIfNot} ${IsNativeARM64}
+    !insertmacro ProgramFiles "${SOURCE_DIR64}"
+  ${Else}
+    !insertmacro ProgramFiles "${SOURCE_DIR32}"
+  ${EndIf}
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${NAME}.exe" "" "$INSTDIR\${NAME}.exe" 0

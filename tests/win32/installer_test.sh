@@ -1,12 +1,16 @@
 #!/bin/bash
-# The Windows installer under Wine, silently, in a fresh prefix: it installs the program, its
+# The Windows installer under Wine, silently, in a fresh prefix of the given architecture (win32
+# as 32-bit Windows, win64 as 64-bit Windows): it installs the programs of that architecture, its
 # shortcut, "Open with" for .rdt (without taking over the existing default) and its entry in the
 # list of programs; the installed program prints its version and converts a codeplug; the
 # uninstaller then leaves no file and no registry key behind.
-# Usage: installer_test.sh PREFIX SETUP.exe RDT_MAKE.exe SAMPLE.txt
+# Usage: installer_test.sh win32|win64 PREFIX SETUP.exe RDT_MAKE.exe SAMPLE.txt
 set -u
-prefix=$(realpath -m "$1") setup=$(realpath "$2") rdt_make=$(realpath "$3") sample_txt=$(realpath "$4")
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+arch=$1 prefix=$(realpath -m "$2") setup=$(realpath "$3") rdt_make=$(realpath "$4")
+sample_txt=$(realpath "$5")
+wine_arch=$(dirname "$(realpath "$0")")/../../cmake/wine-arch.sh
+export WINEARCH=$arch WINEPREFIX=$prefix WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 passed=0 failed=0
 check() {  # check DESCRIPTION COMMAND...
   local what=$1; shift
@@ -31,6 +35,12 @@ rm -rf "$prefix" "$prefix.scratch"
 mkdir -p "$prefix.scratch"
 trap 'wineserver -k 2>/dev/null; rm -rf "$prefix.scratch"' EXIT
 wineboot -i >/dev/null 2>&1
+# A 64-bit prefix has the folder of the 32-bit system files, a 32-bit one has none.
+if [ "$arch" = win64 ]; then
+  check "the prefix is a 64-bit Windows" test -d "$prefix/drive_c/windows/syswow64"
+else
+  check "the prefix is a 32-bit Windows" test ! -e "$prefix/drive_c/windows/syswow64"
+fi
 # Something else already opens .rdt files: the installer must leave it so.
 wine reg add 'HKCU\Software\Classes\.rdt' /ve /d OtherRadioTool.rdt /f >/dev/null 2>&1
 before=$(snapshot)
@@ -46,6 +56,9 @@ for file in VarnokDataExporter.exe VarnokDataExporter.com uninstall.exe README.t
   check "installed $file" test -f "$dir/$file"
 done
 check "Start menu shortcut" test -f "$shortcut"
+for file in VarnokDataExporter.exe VarnokDataExporter.com; do
+  check "$file is the $arch program" test "$("$wine_arch" "$dir/$file")" = "$arch"
+done
 classes='HKCU\Software\Classes'
 check "ProgID open command" grep -q '"%1"' <<<"$(reg_value "$classes\\VarnokDataExporter.rdt\\shell\\open\\command")"
 check "listed under OpenWithProgids" \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a Windows GUI test program under Wine on its own virtual X display:
 #   run_wine_gui.sh PREFIX PROGRAM [ARGS...]
-# The Wine prefix is made on first use; the display and the prefix's wineserver end with the run.
+# The Wine prefix is made on first use, a 32-bit one for a 32-bit program; the display and the
+# prefix's wineserver end with the run.
 set -euo pipefail
 prefix=$1; shift
 mkdir -p "$prefix"
@@ -9,7 +10,7 @@ export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree
 exec 9>"$prefix.lock"
 flock 9
 if [ ! -f "$prefix/system.reg" ]; then
-  wineboot -i >/dev/null 2>&1
+  WINEARCH=$("$(dirname "$0")/../../cmake/wine-arch.sh" "$1") wineboot -i >/dev/null 2>&1
   # Windows inside one virtual desktop: Wine draws the frames and system menus itself, and does
   # not wait for a window manager that is not there each time a window closes.
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1

@@ -152,6 +152,8 @@ void PressKey(Window dialog, int virtualKey) {
 
 void TypeKey(Window window, int virtualKey, bool shift) {
   SetForegroundWindow(Hwnd(window));
+  // The keys go to the foreground window: on a busy machine Wine takes a while to make it so.
+  for (int i = 0; i < 200 && GetForegroundWindow() != Hwnd(window); ++i) Sleep10();
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   std::vector<INPUT> inputs;
   auto key = [&inputs](int vk, bool up) {
