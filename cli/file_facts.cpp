@@ -14,9 +14,6 @@ std::string LoadFailureCause(const LoadFailure& failure) {
     case LoadError::kTooShort:
       return "the file has " + std::to_string(failure.size) + " bytes, a codeplug at least " +
              std::to_string(CCodeplug::kImageSize);
-    case LoadError::kTooLong:
-      return "the file has " + std::to_string(failure.size) + " bytes, a codeplug at most " +
-             std::to_string(CCodeplug::kMaxFileSize);
     case LoadError::kBadSignature:
       return "its first 16 bytes are not the codeplug signature";
     case LoadError::kReadError:

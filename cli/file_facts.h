@@ -7,7 +7,7 @@
 #include "os/file_error.h"
 
 // Why a codeplug file was rejected, in the command line's words: missing, not a regular file,
-// too short or too long (with its size), unreadable or with the wrong signature; the empty text
+// too short (with its size), unreadable or with the wrong signature; the empty text
 // for no failure.
 std::string LoadFailureCause(const LoadFailure& failure);
 

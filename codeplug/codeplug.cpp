@@ -31,11 +31,6 @@ bool CCodeplug::LoadImage(std::span<const std::uint8_t> bytes, std::uint64_t fil
     m_loadFailure.size = file_size < kImageSize ? file_size : bytes.size();
     return false;
   }
-  if (file_size > kMaxFileSize) {
-    m_loadFailure.error = LoadError::kTooLong;
-    m_loadFailure.size = file_size;
-    return false;
-  }
   if (!HasCodeplugSignature(bytes.data())) {
     m_loadFailure.error = LoadError::kBadSignature;
     return false;

@@ -9,13 +9,12 @@ enum class LoadError {
   kNotFound,      // no file at the path (or no path)
   kNotRegular,    // a folder, device, pipe or anything else that is not a disk file
   kTooShort,      // fewer bytes than a codeplug image; size says how many
-  kTooLong,       // more bytes than any codeplug file holds; size says how many
   kBadSignature,  // the first 16 bytes are not the codeplug signature
   kReadError,     // the system could not read the file; system_text says why
 };
 
 struct LoadFailure {
   LoadError error = LoadError::kNone;
-  std::uint64_t size = 0;   // the input's size, for kTooShort and kTooLong
+  std::uint64_t size = 0;   // the input's size, for kTooShort
   std::string system_text;  // the system's words, for kReadError
 };

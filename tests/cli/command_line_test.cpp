@@ -87,6 +87,21 @@ TEST_F(CommandLine, ConvertsBesideTheInputAndSaysWhatItWrote) {
   ExpectBothWorkbooks("club-contacts.xls", "club-channels.xls");
 }
 
+TEST_F(CommandLine, AFileOfAnySizeConvertsFromItsStart) {
+  // 4 GiB that begin as a codeplug, sparse so that no disk space is taken: only the start is
+  // read, and the workbooks are those of the codeplug alone.
+  Codeplug("club.rdt");
+  Codeplug("huge.rdt");
+  std::filesystem::resize_file(work_.Path("huge.rdt"), std::uintmax_t{1} << 32);
+  const ProgramRun run = Run({"club.rdt", "huge.rdt"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const char* sheet : {"-contacts.xls", "-channels.xls"}) {
+    EXPECT_EQ(ReadFileText(work_.Path(std::string("huge") + sheet)),
+              ReadFileText(work_.Path(std::string("club") + sheet)))
+        << sheet;
+  }
+}
+
 TEST_F(CommandLine, TheBaseNameLosesFolderAndLastExtensionOnly) {
   Codeplug("radios/club.2015.rdt");
   const ProgramRun run = Run({"radios/club.2015.rdt"});
@@ -206,13 +221,6 @@ TEST_F(CommandLine, BadInputGetsTheFixedTextAndItsCause) {
          f.Write("bad.rdt", bytes);
        },
        "not the codeplug signature"},
-      {"beyond the largest codeplug file",
-       [&](const ScratchFolder& f) {
-         f.Write("bad.rdt", std::vector<unsigned char>(good.begin(), good.end()));
-         // Sparse: no disk space is taken.
-         std::filesystem::resize_file(f.Path("bad.rdt"), (64u << 20) + 1);
-       },
-       "has 67108865 bytes, a codeplug at most 67108864"},
   };
   for (const BadInput& c : cases) {
     ScratchFolder folder;

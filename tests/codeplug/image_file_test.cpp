@@ -106,9 +106,6 @@ TEST_F(ImageFileTest, RefusedFilesSayWhy) {
   };
   Image bad = good;
   bad[3] = 'X';
-  // A sparse file beyond the largest codeplug file costs no disk space.
-  const std::string huge = dir.Write("huge.rdt", good);
-  ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(CCodeplug::kMaxFileSize + 1)), 0);
   const Case cases[] = {
       {"missing", dir.Path("missing.rdt"), LoadError::kNotFound, 0},
       {"in a missing folder", dir.Path("no/such/plug.rdt"), LoadError::kNotFound, 0},
@@ -117,7 +114,6 @@ TEST_F(ImageFileTest, RefusedFilesSayWhy) {
       {"short", dir.Write("short.rdt", Image(good.begin(), good.begin() + 1000)),
        LoadError::kTooShort, 1000},
       {"empty", dir.Write("empty.rdt", {}), LoadError::kTooShort, 0},
-      {"too long", huge, LoadError::kTooLong, CCodeplug::kMaxFileSize + 1},
       {"bad signature", dir.Write("bad.rdt", bad), LoadError::kBadSignature, 0},
   };
   for (const Case& c : cases) {

@@ -67,16 +67,20 @@ describe('the module', () => {
     assert.ok(native['sample-channels.xls'].equals(report.workbooks['long-channels.xls']));
   });
 
-  test('a file larger than any codeplug is refused as the window refuses it, unread', () => {
-    // Sizes as JavaScript may give them, up to those no file has.
-    for (const size of [64 * 2 ** 20 + 1, 2 ** 32, 2 ** 60, 1e300, Infinity, NaN]) {
+  test('the start of a file of any size converts; a size that is no size is refused', () => {
+    // Sizes as JavaScript may give them, up to those no file has: only the start counts.
+    const native = f.nativeWorkbooks(f.sampleCodeplug());
+    for (const size of [64 * 2 ** 20 + 1, 2 ** 32, 2 ** 60, 1e300, Infinity]) {
       const report = f.convert(module, readFileSync(f.sampleCodeplug()), 'huge.rdt', size);
+      assert.equal(report.outcome, 0, String(size));
+      assert.ok(native['sample-contacts.xls'].equals(report.workbooks['huge-contacts.xls']), String(size));
+    }
+    for (const size of [NaN, -1, 0, 262708]) {
+      const report = f.convert(module, readFileSync(f.sampleCodeplug()), 'odd.rdt', size);
       assert.equal(report.outcome, 1, String(size));
       assert.equal(report.message, kLoadFailed);
       assert.deepEqual(report.files, []);
     }
-    // The largest size a codeplug file may have still converts.
-    assert.equal(f.convert(module, readFileSync(f.sampleCodeplug()), 'big.rdt', 64 * 2 ** 20).outcome, 0);
   });
 
   test('the summary and preview show names with their true characters', () => {

@@ -184,6 +184,20 @@ for (const origin of origins) {
       await page.close();
     });
 
+    test('a file of 4 GiB that begins as a codeplug converts from its start', async () => {
+      const {page} = await openPage(origin.url());
+      // Sparse: no disk space is taken, and the page reads only the first 262709 bytes.
+      const path = work.path('huge.rdt');
+      writeFileSync(path, readFileSync(f.sampleCodeplug()));
+      truncateSync(path, 2 ** 32);
+      const shown = await choose(page, path);
+      assert.equal(shown.state, 'converted');
+      const files = await download(page, 3, clickAll(page));
+      for (const kind of ['contacts', 'channels', 'lists'])
+        assert.ok(files[`huge-${kind}.xls`].equals(native[`sample-${kind}.xls`]), kind);
+      await page.close();
+    });
+
     test('a dropped codeplug is converted; a second one replaces the first', async () => {
       const {page} = await openPage(origin.url());
       let shown = await drop(page, full, 'first.rdt');
@@ -207,10 +221,6 @@ for (const origin of origins) {
         {name: 'short.rdt', bytes: good.subarray(0, 1000), message: kLoadFailed,
          status: ' - - Invalid Codeplug file - -'},
         {name: 'wrong.rdt', bytes: wrong, message: kLoadFailed, status: ' - - Invalid Codeplug file - -'},
-        // 4 GiB that begin as a good codeplug (a sparse file): only its start is read, and its
-        // size alone refuses it, as in the window.
-        {name: 'huge.rdt', bytes: good, size: 2 ** 32, message: kLoadFailed,
-         status: ' - - Invalid Codeplug file - -'},
         {name: 'nocontacts.rdt', description: 'radio name="Empty" id=7\nchannel name="Only" rx=145.5\n',
          message: kNoContacts, status: 'Radio Name: Empty, ID: 7, 0 Contacts, 1 Channels.',
          offered: ['nocontacts-lists.xls']},

@@ -37,7 +37,7 @@ constexpr char kOutputFolder[] = "output/";
 // The outcome of a conversion, as the page tells it apart.
 enum class Outcome : std::int32_t {
   kExported = 0,      // every workbook is ready
-  kLoadFailed = 1,    // too short, too long, or not a codeplug's signature
+  kLoadFailed = 1,    // too short, or not a codeplug's signature
   kTablesFailed = 2,  // the tables could not be decoded
   kNoContacts = 3,    // loaded without contacts: only the lists workbook, as in the window
   kWriteFailed = 4,   // a workbook could not be made; none is offered
@@ -176,9 +176,10 @@ VARNOK_EXPORT("varnok_convert") std::int32_t VarnokConvert(double file_size) {
   Page& page = ThePage();
   std::string message;
   std::string status;
-  // Any size beyond the largest codeplug file is refused alike, so the number is held below it.
-  constexpr double kBeyond = static_cast<double>(CCodeplug::kMaxFileSize) + 1;
-  const auto size = static_cast<std::uint64_t>(file_size > 0 ? std::min(file_size, kBeyond) : 0);
+  // Only whether the file reaches a codeplug's size matters (its start alone is read), so the
+  // number is held in a range every integer type holds; a size that is no number counts as none.
+  constexpr double kLargest = 1e18;
+  const auto size = static_cast<std::uint64_t>(file_size > 0 ? std::min(file_size, kLargest) : 0);
   const Outcome outcome = Convert(page, size, &message, &status);
   std::string& text = page.text;
   text = "{\"outcome\":" + std::to_string(static_cast<std::int32_t>(outcome)) + ",\"message\":";
