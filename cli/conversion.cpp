@@ -133,8 +133,9 @@ bool WriteWorkbooks(CCodeplug& codeplug, const Plan& out, bool force) {
   return true;
 }
 
-// Says once, after the channels workbook was written without --analog-scan-lists, how many analog
-// channels belong to a scan list that its analog sheet leaves "None", and how to keep that.
+// Says once, after the channels workbook was written without --analog-scan-lists and without the
+// lists workbook (which keeps every membership), how many analog channels belong to a scan list
+// that its analog sheet leaves "None", and how to keep that.
 void NoteUnnamedScanLists(CCodeplug& codeplug, const std::string& input) {
   const int count = AnalogChannelsWithScanList(codeplug);
   if (count == 0) return;
@@ -186,7 +187,7 @@ bool ConvertInput(const std::string& input, const CliOptions& options, bool seve
   const Plan out = PlanWorkbooks(input, options);
   if (!OutputsAllowed(input, out, options.force)) return false;
   if (!WriteWorkbooks(*codeplug, out, options.force)) return false;
-  if (!options.analogScanLists) NoteUnnamedScanLists(*codeplug, input);
+  if (!options.analogScanLists && !options.WritesLists()) NoteUnnamedScanLists(*codeplug, input);
   return true;
 }
 

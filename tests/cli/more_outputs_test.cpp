@@ -115,6 +115,14 @@ TEST_F(MoreOutputs, AnalogScanListsOnRequestAndANoteWithout) {
   const Args expected = {"Analog Scan", "Analog Scan", "None", "None"};
   for (int row = 1; row <= 4; ++row) EXPECT_EQ(book.sheets[0].At(row, 5), expected[row - 1]) << row;
 
+  // With the lists workbook every membership is written, so there is nothing to note.
+  for (const Args& args : {Args{"--force", "--with-lists", "club.rdt"},
+                           Args{"--force", "--lists", "l.xls", "club.rdt"}}) {
+    run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << args[1];
+  }
+
   // A codeplug whose analog channels are in no scan list gets no note.
   rdt::Description plain = ListsCodeplug();
   for (rdt::Channel& c : plain.channels)
