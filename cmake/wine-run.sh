@@ -8,10 +8,9 @@ if [ "$arch" = win32 ]; then build=windows32; else build=windows; fi
 export WINEPREFIX="${VARNOK_WINEPREFIX:-$here/build/$build/wine-prefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  # Parallel first runs wait for one another: the prefix is made once.
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  WINEARCH=$arch flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || wine wineboot -i' \
-    >/dev/null 2>&1
-fi
+# Parallel runs wait for one another while the prefix is checked and, when needed, made once.
+mkdir -p "$(dirname "$WINEPREFIX")"
+WINEARCH=$arch flock "$WINEPREFIX.lock" sh -c '
+  "$1/cmake/wine-stale-prefix.sh" "$WINEPREFIX" "$WINEARCH"
+  [ -f "$WINEPREFIX/system.reg" ] || wine wineboot -i' sh "$here" >/dev/null 2>&1
 exec wine "$@"

@@ -9,8 +9,11 @@ mkdir -p "$prefix"
 export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
 exec 9>"$prefix.lock"
 flock 9
+arch=$("$(dirname "$0")/../../cmake/wine-arch.sh" "$1")
+"$(dirname "$0")/../../cmake/wine-stale-prefix.sh" "$prefix" "$arch"
 if [ ! -f "$prefix/system.reg" ]; then
-  WINEARCH=$("$(dirname "$0")/../../cmake/wine-arch.sh" "$1") wineboot -i >/dev/null 2>&1
+  mkdir -p "$prefix"
+  WINEARCH=$arch wineboot -i >/dev/null 2>&1
   # Windows inside one virtual desktop: Wine draws the frames and system menus itself, and does
   # not wait for a window manager that is not there each time a window closes.
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
