@@ -129,8 +129,36 @@ void XlsCell::SetText(const char* text) {
     Clear();
     return;
   }
-  if (!IsAscii(text, n)) return SetUtf8Text(text);
+  if (!IsAscii(text, n)) return n <= kShortText ? SetShortUtf8Text(text, n) : SetUtf8Text(text);
   StoreNarrow(text, n);
+}
+
+// SetUtf8Text for a text of n <= kShortText bytes (every name): decoded on the stack, with no
+// allocation. UTF-8 never has fewer bytes than its UTF-16 has units, so both buffers suffice.
+void XlsCell::SetShortUtf8Text(const char* text, std::size_t n) {
+  const std::string_view view(text, n);
+  char16_t wide[kShortText + 1];
+  char narrow[kShortText + 1];
+  std::size_t units = 0;
+  bool fitsEightBits = true;
+  for (std::size_t at = 0; at < n;) {
+    char32_t c = 0;
+    if (!NextUtf8Char(view, &at, &c)) return StoreNarrow(text, n);
+    fitsEightBits = fitsEightBits && c <= 0xFF;
+    if (c < 0x10000) {
+      narrow[units] = static_cast<char>(c);
+      wide[units++] = static_cast<char16_t>(c);
+    } else {
+      wide[units++] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      wide[units++] = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+  }
+  if (!fitsEightBits) {
+    wide[units] = 0;
+    return SetWText(wide);
+  }
+  narrow[units] = '\0';
+  StoreNarrow(narrow, units);
 }
 
 // A text with bytes above 0x7F: UTF-8 whose characters all fit 8 bits takes the 8-bit form (one

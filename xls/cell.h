@@ -56,7 +56,11 @@ class XlsCell {
   static constexpr std::size_t kWordAt = 2;
   static constexpr std::size_t kWideAt = 6;
 
+  // Texts up to this many bytes are decoded without allocating (a name takes at most 64).
+  static constexpr std::size_t kShortText = 64;
+
   void SetUtf8Text(const char* text);
+  void SetShortUtf8Text(const char* text, std::size_t n);
   // Stores the n bytes of text (no zero among them) in the 8-bit form.
   void StoreNarrow(const char* text, std::size_t n);
   bool HasText() const { return kind_ == XlsCellKind::Text || kind_ == XlsCellKind::WideText; }

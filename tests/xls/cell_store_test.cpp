@@ -102,7 +102,17 @@ TEST(CellStoreTest, Utf8TextsTakeTheSmallestFormThatHoldsThem) {
     std::u16string wide;
   };
   const std::string longLatin1(40, 'x');
+  // Texts beyond 64 bytes take another road than names do; both must agree.
+  const std::string longer(70, 'y');
+  const std::u16string longerWide(70, u'y');
   const Case cases[] = {
+      {"Latin-1 letters beyond 64 bytes", longer + "\xC3\xA9", XlsCellKind::Text, longer + "\xE9",
+       u""},
+      {"beyond Latin-1 and 64 bytes", longer + "\xD0\x9A", XlsCellKind::WideText, "",
+       longerWide + u"\u041A"},
+      {"not UTF-8, beyond 64 bytes", longer + "\xC3", XlsCellKind::Text, longer + "\xC3", u""},
+      {"64 bytes, the last character beyond Latin-1", std::string(61, 'z') + "\xE2\x9C\x93",
+       XlsCellKind::WideText, "", std::u16string(61, u'z') + u"\u2713"},
       {"Latin-1 letters", "Caf\xC3\xA9 \xC3\xBF", XlsCellKind::Text, "Caf\xE9 \xFF", u""},
       {"Latin-1 letters on the heap", longLatin1 + "\xC3\xA9", XlsCellKind::Text,
        longLatin1 + "\xE9", u""},
