@@ -76,11 +76,6 @@ void OutputFile::PutBack() {
 
 void OutputFile::Settle() {}
 
-FileError OutputFile::Publish() {
-  OutputFile* const files[] = {this};
-  return PublishStaged(files, nullptr);
-}
-
 void OutputFile::Discard() {
   delete handle_;
   handle_ = nullptr;

@@ -443,11 +443,6 @@ void OutputFile::PutBack() {
 
 void OutputFile::Settle() { FlushFolder(FolderOf(target_)); }
 
-FileError OutputFile::Publish() {
-  OutputFile* const files[] = {this};
-  return PublishStaged(files, nullptr);
-}
-
 void OutputFile::Discard() {
   if (handle_ == nullptr) return;
   if (handle_->fd >= 0) ::close(handle_->fd);

@@ -256,11 +256,6 @@ void OutputFile::PutBack() {
 // MOVEFILE_WRITE_THROUGH has made the move durable already.
 void OutputFile::Settle() {}
 
-FileError OutputFile::Publish() {
-  OutputFile* const files[] = {this};
-  return PublishStaged(files, nullptr);
-}
-
 void OutputFile::Discard() {
   if (handle_ == nullptr) return;
   if (handle_->file != INVALID_HANDLE_VALUE) {

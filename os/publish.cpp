@@ -88,6 +88,12 @@ FileError PublishStaged(std::span<OutputFile* const> files, std::size_t* failed)
   return FileError::kNone;
 }
 
+// One file is published by the same order as many.
+FileError OutputFile::Publish() {
+  OutputFile* const files[] = {this};
+  return PublishStaged(files, nullptr);
+}
+
 bool PublishFiles(std::span<const FileToPublish> files, ReplaceRule rule,
                   std::vector<FileFailure>* failures) {
   std::vector<FileFailure> reasons(files.size());
