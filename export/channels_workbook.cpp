@@ -183,13 +183,3 @@ bool FillChannelsWorkbookNamingAnalogScanLists(CCodeplug& codeplug, XlsWorkbook*
   FillChannels(codeplug, workbook, true);
   return true;
 }
-
-bool ExportChannels(CCodeplug& codeplug, const char* path, FileFailure* failure, ReplaceRule rule) {
-  if (failure != nullptr) *failure = {};
-  XlsWorkbook workbook;
-  FillChannelsWorkbook(codeplug, &workbook);
-  workbook.SetReplaceRule(rule);
-  const bool saved = workbook.SaveToFile(path);
-  if (failure != nullptr) *failure = workbook.LastError();
-  return saved;
-}

@@ -39,13 +39,3 @@ bool FillContactsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
   }
   return true;
 }
-
-bool ExportContacts(CCodeplug& codeplug, const char* path, FileFailure* failure, ReplaceRule rule) {
-  if (failure != nullptr) *failure = {};
-  XlsWorkbook workbook;
-  if (!FillContactsWorkbook(codeplug, &workbook)) return false;
-  workbook.SetReplaceRule(rule);
-  const bool saved = workbook.SaveToFile(path);
-  if (failure != nullptr) *failure = workbook.LastError();
-  return saved;
-}

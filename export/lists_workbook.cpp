@@ -54,6 +54,17 @@ void WriteMember(XlsCell* cell, const std::vector<const Record*>& records, int i
   cell->SetText(text.c_str());
 }
 
+// The member references of slots 0 ... slots - 1 (index(slot)) from column first on; an empty
+// slot (0) leaves its cell empty.
+template <class Member, class Index>
+void WriteMembers(XlsWorksheet* sheet, int row, int first, int slots,
+                  const std::vector<const Member*>& members, Index index, const char* missing) {
+  for (int slot = 0; slot < slots; ++slot) {
+    const int reference = index(slot);
+    if (reference != 0) WriteMember(sheet->CellAt(row, first + slot), members, reference, missing);
+  }
+}
+
 // The "No" cell and the record's name.
 template <class Record>
 void WriteNumberAndName(XlsWorksheet* sheet, int row, const Record& record) {
@@ -90,11 +101,9 @@ void WriteZones(XlsWorksheet* sheet, CCodeplug& codeplug) {
                CNamed64Record::kChannelSlots);
   const std::vector<const CChannelRecord*> channels = ByPosition(codeplug.Channels());
   WriteTable(sheet, codeplug.Named64s(), [&](int row, const CNamed64Record& zone) {
-    for (int slot = 0; slot < CNamed64Record::kChannelSlots; ++slot) {
-      const int index = zone.GetChannelIndex(slot);
-      if (index != 0)
-        WriteMember(sheet->CellAt(row, 2 + slot), channels, index, v::kMissingChannel);
-    }
+    WriteMembers(
+        sheet, row, 2, CNamed64Record::kChannelSlots, channels,
+        [&](int slot) { return zone.GetChannelIndex(slot); }, v::kMissingChannel);
   });
 }
 
@@ -113,11 +122,9 @@ void WriteScanLists(XlsWorksheet* sheet, CCodeplug& codeplug) {
                      v::kNoPriorityChannel);
     WriteScanSetting(sheet->CellAt(row, 4), channels, list.GetTxDesignatedChannel(),
                      v::kLastActiveChannel);
-    for (int slot = 0; slot < CScanListRecord::kChannelSlots; ++slot) {
-      const int index = list.GetChannelIndex(slot);
-      if (index != 0)
-        WriteMember(sheet->CellAt(row, kFirstMember + slot), channels, index, v::kMissingChannel);
-    }
+    WriteMembers(
+        sheet, row, kFirstMember, CScanListRecord::kChannelSlots, channels,
+        [&](int slot) { return list.GetChannelIndex(slot); }, v::kMissingChannel);
   });
 }
 
@@ -127,11 +134,9 @@ void WriteGroupLists(XlsWorksheet* sheet, CCodeplug& codeplug) {
                CGroupListRecord::kContactSlots);
   const std::vector<const CContactRecord*> contacts = ByPosition(codeplug.Contacts());
   WriteTable(sheet, codeplug.GroupLists(), [&](int row, const CGroupListRecord& list) {
-    for (int slot = 0; slot < CGroupListRecord::kContactSlots; ++slot) {
-      const int index = list.GetContactIndex(slot);
-      if (index != 0)
-        WriteMember(sheet->CellAt(row, 2 + slot), contacts, index, v::kMissingContact);
-    }
+    WriteMembers(
+        sheet, row, 2, CGroupListRecord::kContactSlots, contacts,
+        [&](int slot) { return list.GetContactIndex(slot); }, v::kMissingContact);
   });
 }
 
@@ -143,14 +148,4 @@ bool FillListsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
   WriteScanLists(workbook->SheetAt(1), codeplug);
   WriteGroupLists(workbook->SheetAt(2), codeplug);
   return true;
-}
-
-bool ExportLists(CCodeplug& codeplug, const char* path, FileFailure* failure, ReplaceRule rule) {
-  if (failure != nullptr) *failure = {};
-  XlsWorkbook workbook;
-  FillListsWorkbook(codeplug, &workbook);
-  workbook.SetReplaceRule(rule);
-  const bool saved = workbook.SaveToFile(path);
-  if (failure != nullptr) *failure = workbook.LastError();
-  return saved;
 }

@@ -28,6 +28,9 @@ bool ExportChannels(CCodeplug& codeplug, const char* path, FileFailure* failure 
                     ReplaceRule rule = ReplaceRule::kReplace);
 bool ExportLists(CCodeplug& codeplug, const char* path, FileFailure* failure = nullptr,
                  ReplaceRule rule = ReplaceRule::kReplace);
+// What the three above share: a workbook filled by fill and saved to path under rule.
+bool ExportWorkbook(bool (*fill)(CCodeplug&, XlsWorkbook*), CCodeplug& codeplug, const char* path,
+                    FileFailure* failure, ReplaceRule rule);
 
 // A workbook of a codeplug's export, for callers that handle several alike (the command line
 // writes them as one unit): its filler and the word for it in messages ("Contacts").
