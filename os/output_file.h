@@ -27,8 +27,8 @@ void InstallOutputSafeguards();
 
 class OutputFile {
  public:
-  OutputFile();
-  ~OutputFile();  // Discard()
+  OutputFile() = default;
+  ~OutputFile() { Discard(); }
 
   // Checks that target may receive a file under rule and creates the staged file beside it.
   FileError Stage(const std::string& target, ReplaceRule rule);

@@ -18,10 +18,6 @@ struct OutputFile::Handle {
 // Memory has no signals to catch, no size limit and no standard streams to guard.
 void InstallOutputSafeguards() {}
 
-OutputFile::OutputFile() = default;
-
-OutputFile::~OutputFile() { Discard(); }
-
 FileError OutputFile::Stage(const std::string& target, ReplaceRule rule) {
   system_text_.clear();
   if (handle_ != nullptr) return FileError::kOther;

@@ -362,10 +362,6 @@ void InstallOutputSafeguards() {
   ::signal(SIGXFSZ, SIG_IGN);
 }
 
-OutputFile::OutputFile() = default;
-
-OutputFile::~OutputFile() { Discard(); }
-
 FileError OutputFile::Stage(const std::string& target, ReplaceRule rule) {
   system_text_.clear();
   if (handle_ != nullptr) return FileError::kOther;

@@ -136,10 +136,6 @@ FileError MoveToTarget(const std::wstring& temp_path, const std::wstring& target
 
 }  // namespace
 
-OutputFile::OutputFile() = default;
-
-OutputFile::~OutputFile() { Discard(); }
-
 FileError OutputFile::Stage(const std::string& target, ReplaceRule rule) {
   system_text_.clear();
   if (handle_ != nullptr) return FileError::kOther;
