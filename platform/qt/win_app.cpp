@@ -8,6 +8,7 @@
 #include <string>
 
 #include "os/display.h"
+#include "platform/qt/app_identity.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ int AfxWinMain(int argc, char** argv) {
   app->m_argc = argc;
   app->m_argv = argv;
   if (app->m_strAppName.empty()) app->m_strAppName = ExecutableName();
-  QApplication::setApplicationName(QString::fromLocal8Bit(app->m_strAppName.c_str()));
+  NameApplication(app->m_strAppName);
   if (!app->InitInstance()) return 0;
   return QApplication::exec();
 }

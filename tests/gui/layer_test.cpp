@@ -1,9 +1,12 @@
 // The platform layer's conversions: dialog units, the "|" filter notation, the application name
-// and the static-text prefix rule.
+// and desktop identity, and the static-text prefix rule.
+#include <QFile>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "platform/dialog_units.h"
 #include "platform/file_filter.h"
+#include "platform/qt/app_identity.h"
 #include "platform/qt/qt_text.h"
 #include "platform/win_app.h"
 #include "tests/gui/gui_test_support.h"
@@ -104,6 +107,16 @@ class LayerTest : public QObject {
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(QString::fromStdString(AppNameFromPath(path.toStdString())), name);
+  }
+
+  // The window names the desktop entry the package installs, so that the desktop shows the
+  // program's name and icon for it; the entry's file is checked against the same name.
+  void applicationIdentity() {
+    NameApplication("VarnokDataExporter");
+    QCOMPARE(QGuiApplication::applicationName(), QString("VarnokDataExporter"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("varnok-data-exporter"));
+    QVERIFY(QFile::exists(QStringLiteral(VARNOK_PACKAGING_DIR "/") +
+                          QGuiApplication::desktopFileName() + ".desktop"));
   }
 
   void textConversion_data() {

@@ -34,7 +34,7 @@ requested() {
 }
 
 test_only=(libreoffice-calc-nogui default-jdk-headless libapache-poi-java python3-xlrd clang
-           libgtest-dev libbenchmark-dev lintian)
+           libgtest-dev libbenchmark-dev lintian appstream appstream-compose x11-utils)
 for command in package run; do
   asked=$(requested "$command")
   echo "$asked" | grep -qx qt6-base-dev || fail "./dev $command does not ask for qt6-base-dev"

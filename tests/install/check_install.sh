@@ -10,7 +10,7 @@ build=${VARNOK_BUILD_DIR:?}
 built_exe=${VARNOK_EXE:?}
 source=${VARNOK_SOURCE_DIR:?}
 
-app_id=org.example.VarnokDataExporter
+app_id=varnok-data-exporter
 package=varnok-data-exporter
 mime_type=application/x-varnok-rdt
 exe_name=VarnokDataExporter
@@ -31,6 +31,7 @@ expected_files() {
 0644 $module
 0644 share/applications/$app_id.desktop
 0644 share/mime/packages/$app_id.xml
+0644 share/metainfo/$app_id.metainfo.xml
 0644 share/icons/hicolor/16x16/apps/$app_id.png
 0644 share/icons/hicolor/32x32/apps/$app_id.png
 0644 share/icons/hicolor/48x48/apps/$app_id.png
@@ -119,6 +120,10 @@ check_desktop_entry() {
     fail "Exec is '$(desktop_value "$entry" Exec)', expected '$exe_name --open %f'"
   [ -x "$prefix/bin/$exe_name" ] || fail "Exec names $exe_name, which is not installed in bin/"
   [ "$(desktop_value "$entry" Terminal)" = false ] || fail "Terminal is not false"
+  # X11 desktops match the window to this entry by its class, which Qt takes from the program's
+  # name (the package check below reads the class off the running window).
+  [ "$(desktop_value "$entry" StartupWMClass)" = "$exe_name" ] ||
+    fail "StartupWMClass is '$(desktop_value "$entry" StartupWMClass)', expected '$exe_name'"
   [ "$(desktop_value "$entry" Categories)" = "Utility;HamRadio;" ] ||
     fail "Categories are '$(desktop_value "$entry" Categories)', expected 'Utility;HamRadio;'"
   desktop_value "$entry" MimeType | grep -qx "$mime_type;" ||
@@ -151,6 +156,230 @@ check_mime_type() {
     fail "$mime_type is not described as \"Radio Data File\""
   grep -Eq "^[0-9]+:$mime_type:\*\.rdt(:|$)" "$mime/globs2" || fail "*.rdt is not a glob of $mime_type"
   grep -q "^$mime_type$" "$mime/types" || fail "$mime_type is missing from the type list"
+}
+
+# The AppStream validator's notes on the component ID: the ID is the package's name by choice (the
+# project has no domain to build a reverse-DNS name from), so these two are shown as pedantic
+# notes; any other note that is not pedantic fails the check (--strict).
+appstream_id_notes=--override=cid-desktopapp-is-not-rdns=pedantic,cid-contains-hyphen=pedantic
+
+check_metainfo() {
+  install_prefix
+  local metainfo=$prefix/share/metainfo/$app_id.metainfo.xml out
+  cmp -s "$metainfo" "$source/packaging/$app_id.metainfo.xml" ||
+    fail "the installed metainfo differs from packaging/$app_id.metainfo.xml"
+  out=$(appstreamcli validate --no-net --strict --pedantic "$appstream_id_notes" "$metainfo" 2>&1) ||
+    fail "appstreamcli validate: $out"
+  echo "$out"
+  # The metainfo together with the desktop entry and the icons it points to.
+  out=$(appstreamcli validate-tree --no-net --strict --pedantic "$appstream_id_notes" "$prefix" 2>&1) ||
+    fail "appstreamcli validate-tree: $out"
+  echo "$out"
+
+  local version release_date
+  version=$("$prefix/bin/$exe_name" --version | head -n 1 | awk '{ print $2 }')
+  release_date=$(date -u +%F -d "$(gzip -dc "$prefix/share/doc/$package/changelog.Debian.gz" |
+    sed -n 's/^ -- .*>  //p' | head -n 1)")
+  /usr/bin/python3 - "$metainfo" "$prefix" "$app_id" "$exe_name" "$version" "$release_date" \
+    "$source" <<'PY' || fail "the metainfo does not agree with the rest of the install"
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+metainfo, prefix, app_id, exe, version, release_date, source = sys.argv[1:]
+root = ET.parse(metainfo).getroot()
+
+def desktop(path):
+    values = {}
+    for line in open(path, encoding="utf-8"):
+        key, eq, value = line.rstrip("\n").partition("=")
+        if eq and key not in values:
+            values[key] = value
+    return values
+
+def same(what, got, expected):
+    assert got == expected, f"{what}: {got!r}, expected {expected!r}"
+
+same("type", root.get("type"), "desktop-application")
+same("id", root.findtext("id"), app_id)
+launchable = root.find("launchable[@type='desktop-id']").text
+same("launchable", launchable, app_id + ".desktop")
+entry = desktop(f"{prefix}/share/applications/{launchable}")
+same("name", root.findtext("name"), entry["Name"])
+same("summary", root.findtext("summary"), entry["Comment"])
+
+same("binary", root.findtext("provides/binary"), exe)
+mime = ET.parse(f"{prefix}/share/mime/packages/{app_id}.xml").getroot()
+ns = "{http://www.freedesktop.org/standards/shared-mime-info}"
+types = [t.get("type") for t in mime.iter(ns + "mime-type")]
+same("media types", [m.text for m in root.findall("provides/mediatype")], types)
+same("desktop entry's MimeType", entry["MimeType"], "".join(t + ";" for t in types))
+
+release = root.find("releases/release")
+same("release version", release.get("version"), version)
+same("release date", release.get("date"), release_date)
+# MIT is the SPDX name of the Expat licence the copyright file gives.
+same("project licence", root.findtext("project_license"), "MIT")
+copyright = open(f"{prefix}/share/doc/{app_id}/copyright", encoding="utf-8").read()
+assert re.search(r"^License: Expat$", copyright, re.M), "the copyright file names no Expat licence"
+same("content rating", root.find("content_rating").get("type"), "oars-1.1")
+
+# The description starts with the README's first paragraph, word for word.
+def words(text):
+    return " ".join(text.split())
+readme = open(f"{source}/README.md", encoding="utf-8").read().split("\n\n")[1]
+first = words(root.find("description/p").text)
+assert words(readme).startswith(first), f"description {first!r} is not the README's {words(readme)!r}"
+
+# The screenshots named in the metainfo are in the source tree.
+shots = re.findall(r"\bdocs/[\w.-]+\.png\b", open(metainfo, encoding="utf-8").read())
+assert "docs/main-window.png" in shots, shots
+for shot in shots:
+    open(f"{source}/{shot}", "rb").close()
+PY
+}
+
+# What a distribution's catalog (and so a software centre) makes of the install: the metadata
+# composer reads the install tree as the distribution's generator does.
+check_software_catalog() {
+  install_prefix
+  local out status=0
+  out=$(appstreamcli compose --no-net --no-color --print-report=full --prefix=/ --origin=varnok \
+    --result-root="$work/catalog" "$prefix" 2>&1) || status=$?
+  echo "$out"
+  [ $status -eq 0 ] || fail "appstreamcli compose exited with $status"
+  if echo "$out" | grep -Eq '^ *E: '; then fail "the composer reports errors"; fi
+  /usr/bin/python3 - "$work/catalog/share/swcatalog" "$app_id" "$exe_name" "$mime_type" <<'PY' ||
+import gzip
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+catalog, app_id, exe, mime_type = sys.argv[1:]
+root = ET.parse(gzip.open(f"{catalog}/xml/varnok.xml.gz")).getroot()
+components = root.findall("component")
+assert [c.findtext("id") for c in components] == [app_id], "components: " + str(len(components))
+c = components[0]
+assert c.findtext("name") == "Varnok Data Exporter", c.findtext("name")
+assert len(c.findall("description/p")) >= 2, "no description"
+assert c.findtext("launchable") == app_id + ".desktop", c.findtext("launchable")
+assert [x.text for x in c.findall("categories/category")] == ["Utility", "HamRadio"]
+assert c.findtext("provides/binary") == exe
+assert c.findtext("provides/mediatype") == mime_type
+assert c.find("keywords/keyword") is not None, "no keywords from the desktop entry"
+# The composer found the icon in the hicolor theme and made the sizes software centres show.
+cached = c.findall("icon[@type='cached']")
+assert {i.get("width") for i in cached} >= {"64", "128"}, [i.get("width") for i in cached]
+for icon in cached:
+    size = icon.get("width")
+    path = f"{catalog}/icons/varnok/{size}x{size}/{icon.text}"
+    assert os.path.getsize(path) > 0, path
+PY
+    fail "the catalog lacks what a software centre shows"
+}
+
+# The files and folders of the desktop's caches, with their contents: what installing and
+# purging the package may change only for as long as it is installed.
+snapshot_desktop() {
+  find /usr/share/applications /usr/share/mime /usr/share/icons/hicolor /usr/share/metainfo \
+    -type f -exec sha256sum {} + 2>/dev/null | sort -k 2 >"$1"
+}
+
+# The running window's X11 facts: "name: (instance class)" of every top-level window.
+top_level_windows() {
+  DISPLAY=$display xwininfo -root -children | sed -n 's/^ *0x[0-9a-f]* "\(.*\)": (\(.*\)) .*/\1: \2/p'
+}
+
+system_install_cleanup() {
+  [ -z "${launched_pid:-}" ] || kill "$launched_pid" 2>/dev/null || true
+  [ -z "${xvfb_pid:-}" ] || kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "${installed:-}" ]; then dpkg --purge "$package" >/dev/null 2>&1 || true; fi
+  rm -rf "$work"
+}
+
+# Installs the package into this system with dpkg, opens an RDT file the way a file manager does,
+# then purges the package: nothing of it may remain. The check changes the system while it runs,
+# so it runs only as root and only in CI or when VARNOK_TEST_SYSTEM_INSTALL=1 asks for it, and it
+# leaves a system where the package is (or was) installed alone.
+check_package_system_install() {
+  if [ "$(id -u)" -ne 0 ] || { [ "${CI:-}" != true ] && [ "${VARNOK_TEST_SYSTEM_INSTALL:-}" != 1 ]; }; then
+    echo "skipped: it installs into the system (as root, in CI or with VARNOK_TEST_SYSTEM_INSTALL=1)"
+    exit 77
+  fi
+  local status
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  if [ -n "$status" ] && [ "$status" != not-installed ]; then
+    echo "skipped: $package is $status on this system, and the check leaves it alone"
+    exit 77
+  fi
+  build_package
+  trap system_install_cleanup EXIT
+  snapshot_desktop "$work/before.txt"
+  local before_paths=$work/before-paths.txt path
+  dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's|/$||' >"$work/paths.txt"
+  while read -r path; do [ ! -e "$path" ] || echo "$path"; done <"$work/paths.txt" >"$before_paths"
+
+  installed=1
+  dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i failed"; }
+  mkdir -m 0700 "$work/home" "$work/runtime" "$work/files"
+  local file=$work/files/radio.rdt
+  cp "$build/examples/sample.rdt" "$file"
+  local desktop_env=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime")
+
+  # The triggers made the file type, its program and the component known.
+  "${desktop_env[@]}" gio info -a standard::content-type "$file" | grep -q ": $mime_type$" ||
+    fail "gio does not see $file as $mime_type"
+  "${desktop_env[@]}" gio mime "$mime_type" | grep -q "^Default application .*: $app_id.desktop$" ||
+    fail "$app_id.desktop is not the default for $mime_type: $("${desktop_env[@]}" gio mime "$mime_type")"
+  "${desktop_env[@]}" appstreamcli get --no-cache --cachepath="$work/as-cache" "$app_id" |
+    grep -q '^Name: Varnok Data Exporter$' || fail "AppStream does not find $app_id"
+  "${desktop_env[@]}" appstreamcli what-provides --no-cache --cachepath="$work/as-cache" \
+    mediatype "$mime_type" | grep -q "^Identifier: $app_id " || fail "AppStream: nothing provides $mime_type"
+
+  # Opening the file as a file manager does starts the installed program on it, in a window the
+  # desktop matches to the entry.
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  local tries=0
+  until [ -s "$work/display" ]; do
+    tries=$((tries + 1)); [ $tries -lt 100 ] || fail "Xvfb did not start"; sleep 0.1
+  done
+  display=:$(head -n 1 "$work/display")
+  "${desktop_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb gio open "$file" ||
+    fail "gio open $file failed"
+  tries=0
+  until launched_pid=$(pgrep -n -f -x "$exe_name --open $file") && top_level_windows | grep -q '^VarnokDataExporter: '; do
+    tries=$((tries + 1)); [ $tries -lt 300 ] || fail "no window appeared: $(top_level_windows)"; sleep 0.1
+  done
+  [ "$(readlink "/proc/$launched_pid/exe")" = "/usr/bin/$exe_name" ] ||
+    fail "the program started is $(readlink "/proc/$launched_pid/exe")"
+  [ "$(tr '\0' ' ' <"/proc/$launched_pid/cmdline")" = "$exe_name --open $file " ] ||
+    fail "the program was started as: $(tr '\0' ' ' <"/proc/$launched_pid/cmdline")"
+  local class
+  class=$(desktop_value "/usr/share/applications/$app_id.desktop" StartupWMClass)
+  top_level_windows | grep -q "^Varnok Data Exporter - .*: \"[^\"]*\" \"$class\"$" ||
+    fail "no main window of class $class: $(top_level_windows)"
+  # The message box that answers the loaded file, with the program's name as its caption.
+  top_level_windows | grep -q "^VarnokDataExporter: \"[^\"]*\" \"$class\"$" ||
+    fail "no message box after loading: $(top_level_windows)"
+  kill "$launched_pid"
+  launched_pid=
+
+  dpkg --purge "$package" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg --purge failed"; }
+  installed=
+  snapshot_desktop "$work/after.txt"
+  diff "$work/before.txt" "$work/after.txt" >&2 || fail "the desktop's folders differ after the purge"
+  while read -r path; do
+    grep -qxF "$path" "$before_paths" || [ ! -e "$path" ] || fail "left behind: $path"
+  done <"$work/paths.txt"
+  [ -z "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -v not-installed)" ] ||
+    fail "dpkg still knows $package"
+  if "${desktop_env[@]}" gio info -a standard::content-type "$file" | grep -q ": $mime_type$"; then
+    fail "gio still sees $mime_type"
+  fi
+  if "${desktop_env[@]}" appstreamcli get --no-cache --cachepath="$work/as-cache" "$app_id" >/dev/null 2>&1; then
+    fail "AppStream still finds $app_id"
+  fi
 }
 
 check_manual_page() {
@@ -326,9 +555,9 @@ PY
 }
 
 case $check in
-  install_layout | desktop_entry | mime_type | manual_page | package_lintian | package_control | \
-    package_contents | package_version | package_conversion | package_window_without_display | \
-    package_window_module)
+  install_layout | desktop_entry | mime_type | metainfo | software_catalog | manual_page | \
+    package_lintian | package_control | package_contents | package_version | package_conversion | \
+    package_window_without_display | package_window_module | package_system_install)
     "check_$check"
     echo "ok: $check"
     ;;
