@@ -302,7 +302,9 @@ system_install_cleanup() {
 # so it runs only as root and only in CI or when VARNOK_TEST_SYSTEM_INSTALL=1 asks for it, and it
 # leaves a system where the package is (or was) installed alone.
 check_package_system_install() {
-  if [ "$(id -u)" -ne 0 ] || { [ "${CI:-}" != true ] && [ "${VARNOK_TEST_SYSTEM_INSTALL:-}" != 1 ]; }; then
+  local asked=${VARNOK_TEST_SYSTEM_INSTALL:-}
+  [ "${CI:-}" != true ] || asked=1
+  if [ "$(id -u)" -ne 0 ] || [ "$asked" != 1 ]; then
     echo "skipped: it installs into the system (as root, in CI or with VARNOK_TEST_SYSTEM_INSTALL=1)"
     exit 77
   fi
@@ -329,8 +331,9 @@ check_package_system_install() {
   # The triggers made the file type, its program and the component known.
   "${desktop_env[@]}" gio info -a standard::content-type "$file" | grep -q ": $mime_type$" ||
     fail "gio does not see $file as $mime_type"
-  "${desktop_env[@]}" gio mime "$mime_type" | grep -q "^Default application .*: $app_id.desktop$" ||
-    fail "$app_id.desktop is not the default for $mime_type: $("${desktop_env[@]}" gio mime "$mime_type")"
+  "${desktop_env[@]}" gio mime "$mime_type" >"$work/gio-mime.txt"
+  grep -q "^Default application .*: $app_id.desktop$" "$work/gio-mime.txt" ||
+    fail "$app_id.desktop is not the default for $mime_type: $(cat "$work/gio-mime.txt")"
   "${desktop_env[@]}" appstreamcli get --no-cache --cachepath="$work/as-cache" "$app_id" |
     grep -q '^Name: Varnok Data Exporter$' || fail "AppStream does not find $app_id"
   "${desktop_env[@]}" appstreamcli what-provides --no-cache --cachepath="$work/as-cache" \
@@ -342,14 +345,19 @@ check_package_system_install() {
   xvfb_pid=$!
   local tries=0
   until [ -s "$work/display" ]; do
-    tries=$((tries + 1)); [ $tries -lt 100 ] || fail "Xvfb did not start"; sleep 0.1
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] || fail "Xvfb did not start"
+    sleep 0.1
   done
   display=:$(head -n 1 "$work/display")
   "${desktop_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb gio open "$file" ||
     fail "gio open $file failed"
   tries=0
-  until launched_pid=$(pgrep -n -f -x "$exe_name --open $file") && top_level_windows | grep -q '^VarnokDataExporter: '; do
-    tries=$((tries + 1)); [ $tries -lt 300 ] || fail "no window appeared: $(top_level_windows)"; sleep 0.1
+  until launched_pid=$(pgrep -n -f -x "$exe_name --open $file") &&
+    top_level_windows | grep -q '^VarnokDataExporter: '; do
+    tries=$((tries + 1))
+    [ $tries -lt 300 ] || fail "no window appeared: $(top_level_windows)"
+    sleep 0.1
   done
   [ "$(readlink "/proc/$launched_pid/exe")" = "/usr/bin/$exe_name" ] ||
     fail "the program started is $(readlink "/proc/$launched_pid/exe")"
@@ -365,7 +373,8 @@ check_package_system_install() {
   kill "$launched_pid"
   launched_pid=
 
-  dpkg --purge "$package" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg --purge failed"; }
+  dpkg --purge "$package" >"$work/dpkg.log" 2>&1 ||
+    { cat "$work/dpkg.log" >&2; fail "dpkg --purge failed"; }
   installed=
   snapshot_desktop "$work/after.txt"
   diff "$work/before.txt" "$work/after.txt" >&2 || fail "the desktop's folders differ after the purge"
@@ -377,7 +386,8 @@ check_package_system_install() {
   if "${desktop_env[@]}" gio info -a standard::content-type "$file" | grep -q ": $mime_type$"; then
     fail "gio still sees $mime_type"
   fi
-  if "${desktop_env[@]}" appstreamcli get --no-cache --cachepath="$work/as-cache" "$app_id" >/dev/null 2>&1; then
+  if "${desktop_env[@]}" appstreamcli get --no-cache --cachepath="$work/as-cache" "$app_id" \
+    >/dev/null 2>&1; then
     fail "AppStream still finds $app_id"
   fi
 }
