@@ -7,6 +7,8 @@
 #include "base/utf8.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/record_name.h"
+#include "codeplug/wide_name.h"
+#include "export/messages.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
 
@@ -17,18 +19,10 @@ using Json = nlohmann::ordered_json;
 
 std::string Utf8Of(const char16_t* text) { return Utf16ToUtf8Text(text); }
 
-std::string NameOf(const CContactRecord& r) {
+template <class Record>
+std::string NameOf(const Record& r) {
   char16_t name[codeplug::kNameTextSize];
-  return Utf8Of(r.GetWName(name));
-}
-std::string NameOf(const CChannelRecord& r) {
-  char16_t name[codeplug::kNameTextSize];
-  return Utf8Of(r.GetWName(name));
-}
-template <std::size_t Size>
-std::string NameOf(const CNamedRecord<Size>& r) {
-  char16_t name[codeplug::kNameTextSize];
-  return Utf8Of(ExtractRecordWName(r, name));
+  return Utf8Of(WideNameOf(r, name));
 }
 
 // {"index": k, "name": the name of record k - 1, or null when the list has no such record}.
@@ -52,13 +46,6 @@ Json ContactJson(const CContactRecord& c) {
 }
 
 std::string Text(const char* text) { return text; }
-
-// The value text of a tone: "NONE" for no tone and for codes of kind 01, which have no text form.
-std::string ToneValue(unsigned code) {
-  char text[kCellTextSize];
-  if (code == 0xFFFF || (code & 0xC000) == 0x4000) return v::kNoTone;
-  return CChannelRecord::FormatTone(text, code);
-}
 
 // The settings both sheets write in the same words.
 void CommonFields(Json& j, const CChannelRecord& ch) {
@@ -90,7 +77,7 @@ void DigitalFields(Json& j, const CChannelRecord& ch, CCodeplug& plug) {
   j["tx_admit"] = v::DigitalAdmitText(ch.GetAdmitCriteria());
   // A number of seconds, as the digital sheet's number cell; "Infinite" for step 0.
   const int step = ch.GetTimeoutIndex();
-  j["tx_timeout"] = step == 0 ? Json(v::kInfinite) : Json(15 * step);
+  j["tx_timeout"] = step == 0 ? Json(v::kInfinite) : Json(TimeoutSeconds(step));
   j["tot_rekey_time"] = Text(FormatDecimal(text, ch.GetRekeyTime()));
   j["tot_pre_alert_time"] = v::kPreAlertTime;
   j["private_call_confirmed"] = v::FlagText(ch.IsPrivateCallConfirmed());
@@ -110,14 +97,14 @@ void AnalogFields(Json& j, const CChannelRecord& ch, CCodeplug& plug) {
   j["emp_de_emp"] = v::kOff;
   j["rx_frequency"] = Text(FormatMhz(text, ch.GetRxFrequency()));
   j["rx_tone_type"] = rxTone == 0xFFFF ? v::kNoTone : v::ToneTypeText(rxTone);
-  j["rx_tone"] = ToneValue(rxTone);
+  j["rx_tone"] = Text(v::ToneValueText(rxTone, text));
   j["rx_ref_frequency"] = v::RefFrequencyText(ch.GetRxRefFrequency());
   j["rx_squelch_mode"] = v::kRxSquelchMode;
   j["monitor_squelch_mode"] = v::kMonitorSquelchMode;
   j["channel_switch_squelch_mode"] = v::kSwitchSquelchMode;
   j["tx_frequency"] = Text(FormatMhz(text, ch.GetTxFrequency()));
   j["tx_tone_type"] = txTone == 0xFFFF ? v::kNoTxToneType : v::ToneTypeText(txTone);
-  j["tx_tone"] = ToneValue(txTone);
+  j["tx_tone"] = Text(v::ToneValueText(txTone, text));
   j["tx_ref_frequency"] = v::RefFrequencyText(ch.GetTxRefFrequency());
   j["power_level"] = v::PowerText(ch.IsHighPower());
   j["tx_admit"] = v::AnalogAdmitText(ch.GetAdmitCriteria());
@@ -182,8 +169,6 @@ Json Members(CRecordList<Record>& list, int slots, Get get) {
 }  // namespace
 
 std::string CodeplugJson(CCodeplug& plug, const std::string& file) {
-  char16_t radioName[codeplug::kNameTextSize] = {};
-  plug.GetRadioWName(radioName);
   Json contacts = Json::array();
   for (int i = 0; i < plug.Contacts().GetCount(); ++i)
     if (const CContactRecord* c = plug.Contacts().GetAt(i)) contacts.push_back(ContactJson(*c));
@@ -191,7 +176,7 @@ std::string CodeplugJson(CCodeplug& plug, const std::string& file) {
 
   Json j;
   j["file"] = file;
-  j["radio"] = Json{{"name", Utf8Of(radioName)}, {"id", plug.GetRadioId()}};
+  j["radio"] = Json{{"name", RadioNameText(plug)}, {"id", plug.GetRadioId()}};
   j["contacts"] = std::move(contacts);
   j["channels"] = ChannelsJson(plug);
   j["zones"] = TableJson(plug.Named64s(), [&](Json& z, const CNamed64Record& r) {

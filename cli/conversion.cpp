@@ -55,11 +55,9 @@ bool LoadCodeplug(CCodeplug* codeplug, const std::string& input) {
 }
 
 void PrintSummary(CCodeplug& codeplug, const std::string& input, bool severalInputs) {
-  char16_t name[codeplug::kNameTextSize] = {};
-  codeplug.GetRadioWName(name);
   const std::string prefix = severalInputs ? input + ": " : "";
   const std::string summary =
-      SummaryText(TerminalText(Utf16ToUtf8Text(name)), codeplug.GetRadioId(),
+      SummaryText(TerminalText(RadioNameText(codeplug)), codeplug.GetRadioId(),
                   codeplug.GetContactCount(), codeplug.GetChannelCount());
   WriteText(stdout, prefix + summary + "\n");
 }
@@ -193,12 +191,14 @@ bool ConvertInput(const std::string& input, const CliOptions& options, bool seve
 
 bool RefuseCollidingOutputs(const CliOptions& options) {
   const std::vector<std::string>& inputs = options.inputs;
+  std::vector<Plan> plans;
+  plans.reserve(inputs.size());
+  for (const std::string& input : inputs) plans.push_back(PlanWorkbooks(input, options));
   bool refused = false;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    const Plan a = PlanWorkbooks(inputs[i], options);
     for (std::size_t j = i + 1; j < inputs.size(); ++j) {
-      const Plan b = PlanWorkbooks(inputs[j], options);
-      for (const PlannedWorkbook& planned : a) {
+      const Plan& b = plans[j];
+      for (const PlannedWorkbook& planned : plans[i]) {
         const std::string& path = planned.path;
         bool clash = false;
         for (std::size_t m = 0; m < b.size() && !clash; ++m) clash = IsSameFile(path, b[m].path);

@@ -14,9 +14,8 @@
 
 class CCodeplug {
  public:
+  // Only the first kImageSize bytes of a longer file are read.
   static constexpr std::size_t kImageSize = 262709;
-  // Larger inputs are refused unread: no codeplug file comes near this size, and a front end
-  // that holds its input in memory (a web page) should not take in an arbitrary file whole.
 
   static constexpr std::size_t kRadioIdOffset = 0x22A9;
   static constexpr std::size_t kRadioNameOffset = 0x22D5;

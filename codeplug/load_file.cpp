@@ -36,8 +36,6 @@ bool CCodeplug::LoadFile(const char* path) {
   const InputFileFacts facts = ReadFileStart(path, m_image, kImageSize);
   m_loadFailure = ReadFailure(facts);
   if (m_loadFailure.error != LoadError::kNone) return false;
-  // A file that shrank while it was read counts by what could be read.
-  const std::uint64_t size = facts.size_known ? facts.size : facts.bytes_read;
-  return LoadImage({m_image, facts.bytes_read},
-                   facts.bytes_read < kImageSize ? facts.bytes_read : size);
+  // What could be read counts, also for a file that shrank while it was read.
+  return LoadImage({m_image, facts.bytes_read});
 }

@@ -1,6 +1,7 @@
 // The channels workbook: "Analog Channel" and "Digital Channel" sheets and a credit sheet. Digital
 // channels are written first, each kind numbered on its own sheet from 1.
 #include "codeplug/record_name.h"
+#include "codeplug/wide_name.h"
 #include "export/name_cell.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
@@ -18,12 +19,6 @@ struct ReferenceLists {
   CRecordList<CEmergencySystemRecord>& emergencySystems;
 };
 
-const char16_t* RecordName(const CContactRecord& r, char16_t* out) { return r.GetWName(out); }
-template <class Record>
-const char16_t* RecordName(const Record& r, char16_t* out) {
-  return ExtractRecordWName(r, out);
-}
-
 // Writes the name of record index - 1, or "None" for index 0 and for an index past the end of
 // the list.
 template <class Record>
@@ -31,7 +26,7 @@ void WriteReference(XlsCell* cell, CRecordList<Record>& list, int index) {
   const Record* record = index > 0 ? list.GetAt(index - 1) : nullptr;
   if (record == nullptr) return cell->SetText(v::kNoneReference);
   char16_t name[codeplug::kNameTextSize];
-  SetNameCell(cell, RecordName(*record, name));
+  SetNameCell(cell, WideNameOf(*record, name));
 }
 
 void WriteChannelName(XlsCell* cell, const CChannelRecord& ch) {
@@ -87,12 +82,6 @@ void WriteDigitalRow(XlsWorksheet* s, int row, const CChannelRecord& ch, Referen
   s->CellAt(row, 27)->SetText(v::FlagText(ch.IsDataCallConfirmed()));
 }
 
-// The value text of a tone: "NONE" for no tone and for codes of kind 01, which have no text form.
-const char* ToneValueText(unsigned code, char* out) {
-  if (code == 0xFFFF || (code & 0xC000) == 0x4000) return v::kNoTone;
-  return CChannelRecord::FormatTone(out, code);
-}
-
 // The analog sheet's "Scan List" names the channel's scan list only when scanLists is given.
 void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch,
                     CRecordList<CScanListRecord>* scanLists) {
@@ -117,14 +106,14 @@ void WriteAnalogRow(XlsWorksheet* s, int row, const CChannelRecord& ch,
   s->CellAt(row, 12)->SetText(v::kOff);
   s->CellAt(row, 13)->SetText(FormatMhz(text, ch.GetRxFrequency()));
   s->CellAt(row, 14)->SetText(rxTone == 0xFFFF ? v::kNoTone : v::ToneTypeText(rxTone));
-  s->CellAt(row, 15)->SetText(ToneValueText(rxTone, text));
+  s->CellAt(row, 15)->SetText(v::ToneValueText(rxTone, text));
   s->CellAt(row, 16)->SetText(v::RefFrequencyText(ch.GetRxRefFrequency()));
   s->CellAt(row, 17)->SetText(v::kRxSquelchMode);
   s->CellAt(row, 18)->SetText(v::kMonitorSquelchMode);
   s->CellAt(row, 19)->SetText(v::kSwitchSquelchMode);
   s->CellAt(row, 20)->SetText(FormatMhz(text, ch.GetTxFrequency()));
   s->CellAt(row, 21)->SetText(txTone == 0xFFFF ? v::kNoTxToneType : v::ToneTypeText(txTone));
-  s->CellAt(row, 22)->SetText(ToneValueText(txTone, text));
+  s->CellAt(row, 22)->SetText(v::ToneValueText(txTone, text));
   s->CellAt(row, 23)->SetText(v::RefFrequencyText(ch.GetTxRefFrequency()));
   s->CellAt(row, 24)->SetText(v::PowerText(ch.IsHighPower()));
   s->CellAt(row, 25)->SetText(v::AnalogAdmitText(ch.GetAdmitCriteria()));

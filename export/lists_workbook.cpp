@@ -4,6 +4,7 @@
 
 #include "codeplug/codeplug.h"
 #include "codeplug/record_name.h"
+#include "codeplug/wide_name.h"
 #include "export/name_cell.h"
 #include "export/number_text.h"
 #include "export/vocabulary.h"
@@ -46,7 +47,7 @@ void WriteMember(XlsCell* cell, const std::vector<const Record*>& records, int i
   char16_t name[codeplug::kNameTextSize];
   const auto at = static_cast<std::size_t>(index - 1);
   if (const Record* record = index > 0 && at < records.size() ? records[at] : nullptr) {
-    SetNameCell(cell, record->GetWName(name));
+    SetNameCell(cell, WideNameOf(*record, name));
     return;
   }
   char number[kCellTextSize];
@@ -71,7 +72,7 @@ void WriteNumberAndName(XlsWorksheet* sheet, int row, const Record& record) {
   char number[kCellTextSize];
   sheet->CellAt(row, 0)->SetText(FormatDecimal(number, row));
   char16_t name[codeplug::kNameTextSize];
-  SetNameCell(sheet->CellAt(row, 1), ExtractRecordWName(record, name));
+  SetNameCell(sheet->CellAt(row, 1), WideNameOf(record, name));
 }
 
 // A scan list setting: the word of a special value, else the channel by the member rule.
@@ -95,11 +96,11 @@ void WriteTable(XlsWorksheet* sheet, CRecordList<Record>& records, Members write
   }
 }
 
-void WriteZones(XlsWorksheet* sheet, CCodeplug& codeplug) {
+void WriteZones(XlsWorksheet* sheet, CCodeplug& codeplug,
+                const std::vector<const CChannelRecord*>& channels) {
   sheet->SetName(v::kZonesSheet);
   WriteHeaders(sheet, v::kZoneNameHeader, v::kChannelMemberHeader, 2,
                CNamed64Record::kChannelSlots);
-  const std::vector<const CChannelRecord*> channels = ByPosition(codeplug.Channels());
   WriteTable(sheet, codeplug.Named64s(), [&](int row, const CNamed64Record& zone) {
     WriteMembers(
         sheet, row, 2, CNamed64Record::kChannelSlots, channels,
@@ -107,14 +108,14 @@ void WriteZones(XlsWorksheet* sheet, CCodeplug& codeplug) {
   });
 }
 
-void WriteScanLists(XlsWorksheet* sheet, CCodeplug& codeplug) {
+void WriteScanLists(XlsWorksheet* sheet, CCodeplug& codeplug,
+                    const std::vector<const CChannelRecord*>& channels) {
   constexpr int kFirstMember = 2 + v::kScanListSettingColumns;
   sheet->SetName(v::kScanListsSheet);
   WriteHeaders(sheet, v::kScanListNameHeader, v::kChannelMemberHeader, kFirstMember,
                CScanListRecord::kChannelSlots);
   for (int i = 0; i < v::kScanListSettingColumns; ++i)
     sheet->CellAt(0, 2 + i)->SetText(v::kScanListSettingHeaders[i]);
-  const std::vector<const CChannelRecord*> channels = ByPosition(codeplug.Channels());
   WriteTable(sheet, codeplug.ScanLists(), [&](int row, const CScanListRecord& list) {
     WriteScanSetting(sheet->CellAt(row, 2), channels, list.GetPriorityChannel1(),
                      v::kNoPriorityChannel);
@@ -144,8 +145,9 @@ void WriteGroupLists(XlsWorksheet* sheet, CCodeplug& codeplug) {
 
 bool FillListsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook) {
   workbook->CreateSheets(3);
-  WriteZones(workbook->SheetAt(0), codeplug);
-  WriteScanLists(workbook->SheetAt(1), codeplug);
+  const std::vector<const CChannelRecord*> channels = ByPosition(codeplug.Channels());
+  WriteZones(workbook->SheetAt(0), codeplug, channels);
+  WriteScanLists(workbook->SheetAt(1), codeplug, channels);
   WriteGroupLists(workbook->SheetAt(2), codeplug);
   return true;
 }

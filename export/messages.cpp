@@ -1,5 +1,14 @@
 #include "export/messages.h"
 
+#include "base/utf8.h"
+#include "codeplug/codeplug.h"
+
+std::string RadioNameText(const CCodeplug& codeplug) {
+  char16_t name[codeplug::kNameTextSize] = {};
+  codeplug.GetRadioWName(name);
+  return Utf16ToUtf8Text(name);
+}
+
 std::string SummaryText(std::string_view radioName, std::uint32_t radioId, int contacts,
                         int channels) {
   std::string summary = "Radio Name: ";

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class CCodeplug;
+
 inline constexpr char kLoadFailedText[] = "Failed to load Codeplug; the specified file is invalid.";
 inline constexpr char kTablesFailedText[] =
     "Failed to load internal data tables; probable issue with Codeplug file.";
@@ -28,6 +30,8 @@ inline constexpr char kListsExportedText[] =
 inline constexpr char kListsWriteFailedText[] =
     "Failed to write the Lists workbook; zones, scan lists and group lists were not exported.";
 
+// The radio's name in a loaded codeplug, as UTF-8 text.
+std::string RadioNameText(const CCodeplug& codeplug);
 // "Radio Name: <name>, ID: <id>, <n> Contacts, <m> Channels." with the name as given.
 std::string SummaryText(std::string_view radioName, std::uint32_t radioId, int contacts,
                         int channels);

@@ -1,5 +1,7 @@
 #include "export/vocabulary.h"
 
+#include "codeplug/channel_record.h"
+
 namespace vocabulary {
 
 const char* const kContactHeaders[kContactColumns] = {"No", "Call Alias", "Call Type", "Call ID",
@@ -113,5 +115,10 @@ const char* AnalogAdmitText(int criteria) {
 }
 
 const char* ToneTypeText(unsigned code) { return (code & 0x8000) != 0 ? kDtcss : kCtcss; }
+
+const char* ToneValueText(unsigned code, char* out) {
+  if (code == 0xFFFF || (code & 0xC000) == 0x4000) return kNoTone;
+  return CChannelRecord::FormatTone(out, code);
+}
 
 }  // namespace vocabulary

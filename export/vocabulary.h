@@ -80,5 +80,8 @@ const char* DigitalAdmitText(int criteria);
 const char* AnalogAdmitText(int criteria);
 // "DTCSS" when bit 15 of a tone code other than 0xFFFF is set, else "CTCSS".
 const char* ToneTypeText(unsigned code);
+// The value text of a tone into out (kCellTextSize bytes): "NONE" for no tone and for codes of
+// kind 01, which have no text form.
+const char* ToneValueText(unsigned code, char* out);
 
 }  // namespace vocabulary

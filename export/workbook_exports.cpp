@@ -1,6 +1,9 @@
 #include "export/workbook_exports.h"
 
-bool ExportWorkbook(bool (*fill)(CCodeplug&, XlsWorkbook*), CCodeplug& codeplug, const char* path,
+namespace {
+
+// What the three exports share: a workbook filled by fill and saved to path under rule.
+bool ExportWorkbook(WorkbookFiller fill, CCodeplug& codeplug, const char* path,
                     FileFailure* failure, ReplaceRule rule) {
   if (failure != nullptr) *failure = {};
   XlsWorkbook workbook;
@@ -10,6 +13,8 @@ bool ExportWorkbook(bool (*fill)(CCodeplug&, XlsWorkbook*), CCodeplug& codeplug,
   if (failure != nullptr) *failure = workbook.LastError();
   return saved;
 }
+
+}  // namespace
 
 bool ExportContacts(CCodeplug& codeplug, const char* path, FileFailure* failure, ReplaceRule rule) {
   return ExportWorkbook(FillContactsWorkbook, codeplug, path, failure, rule);

@@ -1,12 +1,15 @@
 // The workbooks a codeplug is exported as. Each is filled into a fresh XlsWorkbook, which the
-// caller saves into memory or to a file; ExportContacts and ExportChannels do both steps for one
-// file, as the window's export command saves them.
+// caller saves into memory or to a file; ExportContacts, ExportChannels and ExportLists do both
+// steps for one file, as the window's export commands save them.
 #pragma once
 
 #include "codeplug/codeplug.h"
 #include "os/file_error.h"
 #include "os/output_file.h"
 #include "xls/workbook.h"
+
+// Fills a workbook from a codeplug; false when there is nothing to write.
+using WorkbookFiller = bool (*)(CCodeplug& codeplug, XlsWorkbook* workbook);
 
 // Fills workbook with the "Contacts" sheet; false (and nothing filled) when there is no contact.
 bool FillContactsWorkbook(CCodeplug& codeplug, XlsWorkbook* workbook);
@@ -28,13 +31,10 @@ bool ExportChannels(CCodeplug& codeplug, const char* path, FileFailure* failure 
                     ReplaceRule rule = ReplaceRule::kReplace);
 bool ExportLists(CCodeplug& codeplug, const char* path, FileFailure* failure = nullptr,
                  ReplaceRule rule = ReplaceRule::kReplace);
-// What the three above share: a workbook filled by fill and saved to path under rule.
-bool ExportWorkbook(bool (*fill)(CCodeplug&, XlsWorkbook*), CCodeplug& codeplug, const char* path,
-                    FileFailure* failure, ReplaceRule rule);
 
 // A workbook of a codeplug's export, for callers that handle several alike (the command line
 // writes them as one unit): its filler and the word for it in messages ("Contacts").
 struct CodeplugWorkbook {
-  bool (*fill)(CCodeplug& codeplug, XlsWorkbook* workbook);
+  WorkbookFiller fill;
   const char* label;
 };

@@ -323,8 +323,8 @@ bool ParseScanSetting(const std::string& v, const char* none, std::uint16_t* out
   return ParseSmall(v, 0xFFFF, out);
 }
 
-// The keys after name= that a named record's kind accepts; false for an unknown key (with no
-// error set) or a bad value (with the error set).
+// The keys after name= that a named record's kind accepts; false for an unknown key (*known set
+// to false) or a bad value. ParseNamed words the error.
 using MemberKeys = std::function<bool(const Field&, bool* known)>;
 
 bool ParseNamed(const Line& line, std::string* name, const MemberKeys& members,

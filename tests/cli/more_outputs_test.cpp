@@ -210,16 +210,16 @@ TEST_F(MoreOutputs, ThreeWorkbooksAreOneUnit) {
   struct Case {
     const char* what;
     bool force;
-    bool listsIsFolder;  // the lists target is a folder: its publish fails after the others
+    bool listsIsFolder;  // the lists target is a folder, refused before anything moves
     int status;
-    std::string err;  // a part of standard error
+    std::string err;  // a part of standard error; empty: standard error stays empty
     bool replaced;    // the three targets hold new workbooks
   };
   const Case cases[] = {
       {"an existing lists workbook without --force", false, false, 1,
        "club-lists.xls: already exists; use --force to replace it", false},
       {"an existing lists workbook with --force", true, false, 0, "", true},
-      {"the third publish fails", true, true, 1, "club-lists.xls: cannot write the workbook",
+      {"the lists target is a folder", true, true, 1, "club-lists.xls: cannot write the workbook",
        false},
   };
   Codeplug("club.rdt");
@@ -239,6 +239,9 @@ TEST_F(MoreOutputs, ThreeWorkbooksAreOneUnit) {
     const ProgramRun run = Run(args);
     EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
     EXPECT_TRUE(Contains(run.err, c.err)) << c.what << ": " << run.err;
+    if (c.err.empty()) {
+      EXPECT_EQ(run.err, "") << c.what;
+    }
     if (c.replaced) {
       EXPECT_EQ(Book("club-contacts.xls").SheetNames(), Args{"Contacts"});
       EXPECT_EQ(Book("club-channels.xls").SheetNames(), kChannelsSheets);

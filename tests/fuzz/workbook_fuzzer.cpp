@@ -41,7 +41,7 @@ void CheckDocument(const ByteSink& document) {
 }
 
 // Fills and saves one workbook; false when there was nothing to fill.
-bool Save(CCodeplug& plug, bool (*fill)(CCodeplug&, XlsWorkbook*), ByteSink* document) {
+bool Save(CCodeplug& plug, WorkbookFiller fill, ByteSink* document) {
   XlsWorkbook workbook;
   if (!fill(plug, &workbook)) return false;
   if (!workbook.SaveToSink(document)) std::abort();

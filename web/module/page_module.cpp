@@ -49,7 +49,7 @@ enum class Outcome : std::int32_t {
 // (the first ones of the workbook; null ends them).
 struct PageWorkbook {
   std::string (*file_name)(const std::string& base);
-  bool (*fill)(CCodeplug& codeplug, XlsWorkbook* workbook);
+  WorkbookFiller fill;
   bool by_export_data;
   const char* preview[3];
 };
@@ -87,9 +87,7 @@ Page& ThePage() {
 }
 
 std::string SummaryOf(CCodeplug& codeplug) {
-  char16_t name[codeplug::kNameTextSize] = {};
-  codeplug.GetRadioWName(name);
-  return SummaryText(Utf16ToUtf8Text(name), codeplug.GetRadioId(), codeplug.GetContactCount(),
+  return SummaryText(RadioNameText(codeplug), codeplug.GetRadioId(), codeplug.GetContactCount(),
                      codeplug.GetChannelCount());
 }
 
