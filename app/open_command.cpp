@@ -3,8 +3,6 @@
 
 #include "app/main_dialog.h"
 #include "app/resources/resource.h"
-#include "base/utf8.h"
-#include "codeplug/record_name.h"
 #include "export/messages.h"
 #include "export/output_names.h"
 #include "platform/file_dialog.h"
@@ -37,12 +35,10 @@ void CMainDialog::LoadCodeplug(const char* path) {
     SetDlgItemText(IDC_STATUS, kTablesFailedStatus);
     return;
   }
-  char16_t radioName[codeplug::kNameTextSize] = {};
-  m_codeplug.GetRadioWName(radioName);
   unsigned radioId = m_codeplug.GetRadioId();
   int contacts = m_codeplug.GetContactCount();
   int channels = m_codeplug.GetChannelCount();
-  const std::string summary = SummaryText(Utf16ToUtf8Text(radioName), radioId, contacts, channels);
+  const std::string summary = SummaryText(RadioNameText(m_codeplug), radioId, contacts, channels);
   SetDlgItemText(IDC_STATUS, summary.c_str());
   AfxMessageBox(kLoadedText);
 }

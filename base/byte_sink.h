@@ -48,13 +48,6 @@ class ByteSink {
     size_ += count;
     return piece;
   }
-  // Drops every byte.
-  void Clear() {
-    std::free(data_);
-    data_ = nullptr;
-    size_ = 0;
-  }
-
   const std::uint8_t* Data() const { return data_; }
   std::size_t Size() const { return size_; }
   std::span<const std::uint8_t> Bytes() const { return {data_, size_}; }

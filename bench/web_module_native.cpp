@@ -1,6 +1,6 @@
 // The web page's module compiled natively, on the memory system as in the browser: the in-process
 // baseline for the wasm module. Converts the codeplug RUNS times as the page does (bytes in,
-// both workbooks out) and prints the time of each conversion in microseconds, as JSON.
+// its three workbooks out) and prints the time of each conversion in microseconds, as JSON.
 //
 //   bench_web_module_native CODEPLUG.rdt RUNS
 #include <chrono>
@@ -16,11 +16,16 @@
 
 namespace {
 
+// Contacts, channels, lists.
+constexpr int kWorkbooks = 3;
+
 bool ConvertOnce(const std::vector<char>& bytes, const std::string& name) {
   std::memcpy(VarnokInput(static_cast<std::uint32_t>(bytes.size())), bytes.data(), bytes.size());
   std::memcpy(VarnokName(static_cast<std::uint32_t>(name.size())), name.data(), name.size());
-  return VarnokConvert(static_cast<double>(bytes.size())) == 0 && VarnokOutputSize(0) > 0 &&
-         VarnokOutputSize(1) > 0;
+  if (VarnokConvert(static_cast<double>(bytes.size())) != 0) return false;
+  for (int i = 0; i < kWorkbooks; ++i)
+    if (VarnokOutputSize(i) == 0) return false;
+  return true;
 }
 
 }  // namespace
@@ -45,6 +50,8 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
     std::printf("%s%.1f", i > 0 ? "," : "", took.count());
   }
-  std::printf("],\"bytes\":[%u,%u]}\n", VarnokOutputSize(0), VarnokOutputSize(1));
+  std::printf("],\"bytes\":[");
+  for (int i = 0; i < kWorkbooks; ++i) std::printf("%s%u", i > 0 ? "," : "", VarnokOutputSize(i));
+  std::printf("]}\n");
   return 0;
 }

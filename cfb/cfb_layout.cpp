@@ -105,7 +105,7 @@ void WriteMiniFat(const CfbLayout& l, std::uint8_t* head) {
 //  68 left sibling | 72 right sibling | 76 child | 80 CLSID (16) | 96 state bits
 // 100 creation time (8) | 108 modification time (8) | 116 start sector | 120 size (8)
 // An unused entry is all zero except its three links, which are NOSTREAM.
-void WriteEntry(std::uint8_t* p, const std::u16string& name, std::uint8_t type, std::uint32_t child,
+void WriteEntry(std::uint8_t* p, std::u16string_view name, std::uint8_t type, std::uint32_t child,
                 std::uint32_t start, std::uint32_t size) {
   for (std::size_t i = 0; i < name.size(); ++i) put_u16_le(p + 2 * i, name[i]);
   put_u16_le(p + 64, static_cast<std::uint16_t>(2 * (name.size() + 1)));
@@ -125,7 +125,7 @@ void WriteUnusedEntry(std::uint8_t* p) {
 }
 
 // Entry 0 is the root, which owns the mini stream; entry 1 is the stream, the root's only child.
-void WriteDirectory(const CfbLayout& l, const std::u16string& name, std::uint8_t* head) {
+void WriteDirectory(const CfbLayout& l, std::u16string_view name, std::uint8_t* head) {
   std::uint8_t* dir = SectorAt(head, l.directory_sector);
   const bool has_mini = l.in_mini_stream && l.data_sectors > 0;
   WriteEntry(dir, u"Root Entry", 5, 1, has_mini ? l.first_data : kEndOfChain,
@@ -168,7 +168,7 @@ std::size_t CfbHeadSize(const CfbLayout& layout) {
   return static_cast<std::size_t>(kCfbSectorSize) * (1 + layout.first_data);
 }
 
-void WriteCfbHead(const CfbLayout& layout, const std::u16string& name, std::uint8_t* out) {
+void WriteCfbHead(const CfbLayout& layout, std::u16string_view name, std::uint8_t* out) {
   WriteHeader(layout, out);
   WriteFat(layout, out);
   WriteDifat(layout, out);

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 inline constexpr std::uint32_t kCfbSectorSize = 512;
 inline constexpr std::uint32_t kCfbMiniSectorSize = 64;
@@ -38,7 +38,7 @@ CfbLayout PlanCfbLayout(std::uint32_t stream_size);
 std::size_t CfbHeadSize(const CfbLayout& layout);
 
 // Encodes the head into out (CfbHeadSize bytes, zero-filled) for a stream of this name.
-void WriteCfbHead(const CfbLayout& layout, const std::u16string& name, std::uint8_t* out);
+void WriteCfbHead(const CfbLayout& layout, std::u16string_view name, std::uint8_t* out);
 
 // Zero bytes that follow the stream's bytes to fill its last data sector.
 std::uint32_t CfbDataPadding(const CfbLayout& layout);

@@ -28,7 +28,7 @@ CfbError AppendCfbDocument(ByteSink* sink, std::u16string_view name, std::uint64
   std::uint8_t* document =
       sink->Extend(head_size + static_cast<std::size_t>(stream_size) + CfbDataPadding(layout));
   if (document == nullptr) return CfbError::kNoMemory;
-  WriteCfbHead(layout, std::u16string(name), document);
+  WriteCfbHead(layout, name, document);
   *stream = document + head_size;
   return CfbError::kNone;
 }

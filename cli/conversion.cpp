@@ -9,7 +9,6 @@
 
 #include "base/byte_sink.h"
 #include "base/path_text.h"
-#include "base/utf8.h"
 #include "cli/codeplug_json.h"
 #include "cli/file_facts.h"
 #include "cli/terminal_text.h"

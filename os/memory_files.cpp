@@ -11,12 +11,6 @@ std::map<std::string, std::vector<std::uint8_t>>& Files() {
 
 }  // namespace
 
-std::uint8_t* CreateMemoryFile(const std::string& path, std::size_t size) {
-  std::vector<std::uint8_t>& file = Files()[path];
-  file.assign(size, 0);
-  return file.data();
-}
-
 const std::vector<std::uint8_t>* FindMemoryFile(const std::string& path) {
   const auto found = Files().find(path);
   return found == Files().end() ? nullptr : &found->second;

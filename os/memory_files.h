@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-// Makes the file at path hold size zero bytes (replacing any file there) and returns where its
-// bytes are, for the caller to fill; valid until the file is replaced or removed.
-std::uint8_t* CreateMemoryFile(const std::string& path, std::size_t size);
-
 // The file at path, or null when there is none.
 const std::vector<std::uint8_t>* FindMemoryFile(const std::string& path);
 

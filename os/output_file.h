@@ -32,9 +32,8 @@ class OutputFile {
 
   // Checks that target may receive a file under rule and creates the staged file beside it.
   FileError Stage(const std::string& target, ReplaceRule rule);
-  // Appends bytes (or zeros) to the staged file.
+  // Appends bytes to the staged file.
   FileError Write(const std::uint8_t* data, std::size_t size);
-  FileError WriteZeros(std::size_t count);
   // Finishes the staged file and moves it to the target under the rule given to Stage (the
   // publishing order of os/publish.h for one file); on failure the staged file is removed.
   FileError Publish();

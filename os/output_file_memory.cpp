@@ -36,12 +36,6 @@ FileError OutputFile::Write(const std::uint8_t* data, std::size_t size) {
   return FileError::kNone;
 }
 
-FileError OutputFile::WriteZeros(std::size_t count) {
-  if (!IsStaged()) return FileError::kOther;
-  handle_->bytes.resize(handle_->bytes.size() + count, 0);
-  return FileError::kNone;
-}
-
 // Nothing to flush: the bytes are complete once written.
 FileError OutputFile::Finish() { return IsStaged() ? FileError::kNone : FileError::kOther; }
 

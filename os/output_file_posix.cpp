@@ -385,17 +385,6 @@ FileError OutputFile::Write(const std::uint8_t* data, std::size_t size) {
   return WriteAll(handle_->fd, data, size, &system_text_);
 }
 
-FileError OutputFile::WriteZeros(std::size_t count) {
-  static const std::uint8_t kZeros[512] = {};
-  while (count > 0) {
-    const std::size_t chunk = count < sizeof kZeros ? count : sizeof kZeros;
-    const FileError error = Write(kZeros, chunk);
-    if (error != FileError::kNone) return error;
-    count -= chunk;
-  }
-  return FileError::kNone;
-}
-
 FileError OutputFile::Finish() {
   if (!IsStaged()) return FileError::kOther;
   FileError error = TakeFinalMode(handle_, target_, rule_, &system_text_);

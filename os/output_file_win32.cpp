@@ -197,17 +197,6 @@ FileError OutputFile::Write(const std::uint8_t* data, std::size_t size) {
   return FileError::kNone;
 }
 
-FileError OutputFile::WriteZeros(std::size_t count) {
-  static const std::uint8_t kZeros[4096] = {};
-  while (count > 0) {
-    const std::size_t chunk = std::min(count, sizeof kZeros);
-    const FileError error = Write(kZeros, chunk);
-    if (error != FileError::kNone) return error;
-    count -= chunk;
-  }
-  return FileError::kNone;
-}
-
 FileError OutputFile::Finish() {
   if (!IsStaged()) return FileError::kOther;
   if (!FlushFileBuffers(handle_->file)) return Fail(&system_text_, GetLastError());

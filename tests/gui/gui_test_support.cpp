@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTest>
 #include <memory>
 #include <string>
 
@@ -124,9 +125,9 @@ void ExportListsThroughMenu(QDialog* mainWindow, const ExportAnswer& answer,
   AnswerDialogsOf(
       mainWindow,
       [mainWindow] {
-        auto* menu = mainWindow->findChild<QMenu*>(QStringLiteral("systemMenu"));
-        for (QAction* action : menu->actions())
-          if (action->text() == QStringLiteral("Export Zones and Lists...")) action->trigger();
+        QAction* item = SystemMenuAction(mainWindow, QStringLiteral("Export Zones and Lists..."));
+        QVERIFY(item != nullptr);
+        item->trigger();
       },
       {answer}, dialogs, box);
 }

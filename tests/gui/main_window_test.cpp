@@ -20,11 +20,7 @@ QMenu* SystemMenu(QWidget* window) {
 }
 
 // The About item of the system menu (the lists item comes after it).
-QAction* AboutAction(QWidget* window) {
-  for (QAction* action : SystemMenu(window)->actions())
-    if (action->text().startsWith(QStringLiteral("&About"))) return action;
-  return nullptr;
-}
+QAction* AboutAction(QWidget* window) { return SystemMenuAction(window, QStringLiteral("&About")); }
 
 QStringList LabelTexts(QWidget* window) {
   QStringList texts;

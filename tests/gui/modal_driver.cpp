@@ -4,6 +4,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QTreeView>
 
 namespace {
@@ -47,6 +48,14 @@ QString StatusText(QWidget* mainWindow) {
 
 QPushButton* ControlButton(QWidget* dialog, int id) {
   return dialog->findChild<QPushButton*>(QStringLiteral("control%1").arg(id));
+}
+
+QAction* SystemMenuAction(QWidget* mainWindow, const QString& textStart) {
+  auto* menu = mainWindow->findChild<QMenu*>(QStringLiteral("systemMenu"));
+  if (menu == nullptr) return nullptr;
+  for (QAction* action : menu->actions())
+    if (action->text().startsWith(textStart)) return action;
+  return nullptr;
 }
 
 QPushButton* AcceptButton(QFileDialog* dialog) {

@@ -2,6 +2,7 @@
 // while the code that opened it is blocked in its own modal loop.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -62,6 +63,10 @@ QPointer<QTimer> AcceptNextBox(QWidget* mainWindow, BoxSeen* seen);
 QString StatusText(QWidget* mainWindow);
 // The push button of a dialog with the given control ID.
 QPushButton* ControlButton(QWidget* dialog, int id);
+
+// The item of the main window's system menu whose text starts with textStart; null when there is
+// no such menu or item.
+QAction* SystemMenuAction(QWidget* mainWindow, const QString& textStart);
 
 // The accept button of a file dialog.
 QPushButton* AcceptButton(QFileDialog* dialog);

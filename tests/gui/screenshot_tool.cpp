@@ -23,15 +23,6 @@ bool Save(QWidget* window, const QDir& dir, const char* name) {
   return saved;
 }
 
-// The About item of the system menu, by its text (the lists item comes after it).
-QAction* AboutAction(QWidget* mainWindow) {
-  auto* menu = mainWindow->findChild<QMenu*>(QStringLiteral("systemMenu"));
-  if (menu == nullptr) return nullptr;
-  for (QAction* action : menu->actions())
-    if (action->text().startsWith(QStringLiteral("&About"))) return action;
-  return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +51,7 @@ int main(int argc, char** argv) {
       ok &= Save(about, out, "about-box.png");
       about->accept();
     });
-    if (QAction* about = AboutAction(mainWindow)) about->trigger();
+    if (QAction* about = SystemMenuAction(mainWindow, QStringLiteral("&About"))) about->trigger();
     mainWindow->reject();
   });
   dialog->DoModal();

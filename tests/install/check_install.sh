@@ -180,13 +180,13 @@ check_metainfo() {
   version=$("$prefix/bin/$exe_name" --version | head -n 1 | awk '{ print $2 }')
   release_date=$(date -u +%F -d "$(gzip -dc "$prefix/share/doc/$package/changelog.Debian.gz" |
     sed -n 's/^ -- .*>  //p' | head -n 1)")
-  /usr/bin/python3 - "$metainfo" "$prefix" "$app_id" "$exe_name" "$version" "$release_date" \
-    "$source" <<'PY' || fail "the metainfo does not agree with the rest of the install"
+  /usr/bin/python3 - "$metainfo" "$prefix" "$app_id" "$package" "$exe_name" "$version" \
+    "$release_date" "$source" <<'PY' || fail "the metainfo does not agree with the rest of the install"
 import re
 import sys
 import xml.etree.ElementTree as ET
 
-metainfo, prefix, app_id, exe, version, release_date, source = sys.argv[1:]
+metainfo, prefix, app_id, package, exe, version, release_date, source = sys.argv[1:]
 root = ET.parse(metainfo).getroot()
 
 def desktop(path):
@@ -220,7 +220,7 @@ same("release version", release.get("version"), version)
 same("release date", release.get("date"), release_date)
 # MIT is the SPDX name of the Expat licence the copyright file gives.
 same("project licence", root.findtext("project_license"), "MIT")
-copyright = open(f"{prefix}/share/doc/{app_id}/copyright", encoding="utf-8").read()
+copyright = open(f"{prefix}/share/doc/{package}/copyright", encoding="utf-8").read()
 assert re.search(r"^License: Expat$", copyright, re.M), "the copyright file names no Expat licence"
 same("content rating", root.find("content_rating").get("type"), "oars-1.1")
 
@@ -281,8 +281,11 @@ PY
 # The files and folders of the desktop's caches, with their contents: what installing and
 # purging the package may change only for as long as it is installed.
 snapshot_desktop() {
-  find /usr/share/applications /usr/share/mime /usr/share/icons/hicolor /usr/share/metainfo \
-    -type f -exec sha256sum {} + 2>/dev/null | sort -k 2 >"$1"
+  local folders=() folder
+  for folder in /usr/share/applications /usr/share/mime /usr/share/icons/hicolor /usr/share/metainfo; do
+    [ ! -d "$folder" ] || folders+=("$folder")
+  done
+  { [ ${#folders[@]} -eq 0 ] || find "${folders[@]}" -type f -exec sha256sum {} +; } | sort -k 2 >"$1"
 }
 
 # The running window's X11 facts: "name: (instance class)" of every top-level window.
@@ -361,7 +364,8 @@ check_package_system_install() {
   done
   [ "$(readlink "/proc/$launched_pid/exe")" = "/usr/bin/$exe_name" ] ||
     fail "the program started is $(readlink "/proc/$launched_pid/exe")"
-  [ "$(tr '\0' ' ' <"/proc/$launched_pid/cmdline")" = "$exe_name --open $file " ] ||
+  # Word by word: the file is one argument, as the desktop entry's %f asks.
+  [ "$(tr '\0' '\n' <"/proc/$launched_pid/cmdline")" = "$(printf '%s\n' "$exe_name" --open "$file")" ] ||
     fail "the program was started as: $(tr '\0' ' ' <"/proc/$launched_pid/cmdline")"
   local class
   class=$(desktop_value "/usr/share/applications/$app_id.desktop" StartupWMClass)

@@ -66,7 +66,8 @@ TEST(OutputFile, PublishesOnlyWhatWasStagedAndDiscardLeavesTheTarget) {
   OutputFile file;
   ASSERT_EQ(file.Stage(target, ReplaceRule::kReplace), FileError::kNone);
   ASSERT_EQ(file.Write(kBytes.data(), 2), FileError::kNone);
-  ASSERT_EQ(file.WriteZeros(2), FileError::kNone);
+  const std::uint8_t zeros[2] = {};
+  ASSERT_EQ(file.Write(zeros, 2), FileError::kNone);
   ASSERT_EQ(file.Publish(), FileError::kNone);
   EXPECT_FALSE(file.IsStaged());
   EXPECT_EQ(ReadFileText(target), std::string("\x01\x02\x00\x00", 4));

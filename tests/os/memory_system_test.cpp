@@ -32,7 +32,8 @@ TEST_F(MemorySystem, AStagedFileAppearsOnlyWhenPublished) {
   ASSERT_EQ(file.Stage("out/a.xls", ReplaceRule::kNoReplace), FileError::kNone);
   const std::uint8_t data[] = {1, 2, 3};
   ASSERT_EQ(file.Write(data, 3), FileError::kNone);
-  ASSERT_EQ(file.WriteZeros(2), FileError::kNone);
+  const std::uint8_t zeros[2] = {};
+  ASSERT_EQ(file.Write(zeros, 2), FileError::kNone);
   EXPECT_FALSE(Exists("out/a.xls"));
   ASSERT_EQ(file.Publish(), FileError::kNone);
   EXPECT_EQ(At("out/a.xls"), (Bytes{1, 2, 3, 0, 0}));

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/utf8.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/record_name.h"
 #include "export/messages.h"
