@@ -1,5 +1,6 @@
 ; The Windows installer of VarnokDataExporter, built with makensis:
-;   makensis -DSOURCE_DIR32=<folder with the 32-bit program files>
+;   makensis -DVERSION=<the version, as in CMakeLists.txt>
+;            -DSOURCE_DIR32=<folder with the 32-bit program files>
 ;            -DSOURCE_DIR64=<folder with the 64-bit program files>
 ;            -DICON_FILE=<icon.ico> -DOUT_FILE=<setup.exe> installer.nsi
 ; The installer is a 32-bit program, so it starts on every Windows; it carries both builds and
@@ -23,12 +24,14 @@ SetCompressor /SOLID lzma
 !ifndef ICON_FILE
   !error "ICON_FILE must name the program's icon"
 !endif
+!ifndef VERSION
+  !error "VERSION must give the program's version (four numbers, as CMakeLists.txt has it)"
+!endif
 !ifndef OUT_FILE
-  !define OUT_FILE "VarnokDataExporter-1.0.0.1-setup.exe"
+  !define OUT_FILE "VarnokDataExporter-${VERSION}-setup.exe"
 !endif
 
 !define NAME "VarnokDataExporter"
-!define VERSION "1.0.0.1"
 !define PROGID "VarnokDataExporter.rdt"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
 !define APP_KEY "Software\Classes\Applications\${NAME}.exe"

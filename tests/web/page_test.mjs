@@ -80,8 +80,8 @@ async function drop(page, path, name) {
   }, base64, name));
 }
 
-// Activates every download link (by click, or by keyboard when keys is set) and returns the
-// files Chromium saved, by their suggested names.
+// Activates every download link through activate (a click, or keys) and returns the files
+// Chromium saved, by their suggested names.
 async function download(page, count, activate) {
   const folder = mkdtempSync(join(tmpdir(), 'varnok-downloads-'));
   const session = await browser.target().createCDPSession();
@@ -229,7 +229,6 @@ for (const origin of origins) {
         await choose(page, f.sampleCodeplug());  // workbooks on offer before the refused file
         const path = c.description ? f.makeCodeplug(work.dir, c.name, c.description) : work.path(c.name);
         if (c.bytes) writeFileSync(path, c.bytes);
-        if (c.size) truncateSync(path, c.size);
         const shown = await choose(page, path);
         assert.equal(shown.state, 'refused', c.name);
         assert.equal(shown.message, c.message, c.name);

@@ -53,7 +53,8 @@ for rdt in sample full; do
     cp "$scratch/win-$rdt/$rdt-$book.xls" "$workbooks/" || fail "no $rdt-$book.xls"
   done
   # The JSON line too, run where the file name it gives is the same for both builds.
-  (cd "$workbooks" && win --json "$rdt.rdt" | tr -d '\r' >"$rdt.json") || fail "windows $rdt --json"
+  (set -o pipefail; cd "$workbooks" && win --json "$rdt.rdt" | tr -d '\r' >"$rdt.json") ||
+    fail "windows $rdt --json"
 done
 
 # 2. A codeplug in a folder with a German and a Cyrillic name: its workbooks land beside it and

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "codeplug/codeplug.h"
-#include "codeplug/record_name.h"
 #include "export/messages.h"
 #include "export/output_names.h"
 #include "export/vocabulary.h"
@@ -202,7 +201,8 @@ VARNOK_EXPORT("varnok_preview") std::uint32_t VarnokPreview() {
   bool first = true;
   for (const MadeWorkbook& made : page.workbooks) {
     const char* const* names = made.kind->preview;
-    for (std::int32_t sheet = 0; sheet < 3 && names[sheet] != nullptr; ++sheet) {
+    for (std::int32_t sheet = 0; sheet < std::ssize(made.kind->preview) && names[sheet] != nullptr;
+         ++sheet) {
       if (!first) text.push_back(',');
       first = false;
       AppendSheetJson(names[sheet], *made.workbook->SheetAt(sheet), &text);

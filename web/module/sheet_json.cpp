@@ -20,8 +20,8 @@ std::string CellText(const XlsCell& cell) {
     case XlsCellKind::WideText: {
       std::u16string wide(static_cast<std::size_t>(cell.TextLength()) + 1, u'\0');
       cell.CopyWText(wide.data());
-      for (const char16_t* p = wide.c_str(); *p != 0;) AppendUtf8(NextUtf16Char(p), &text);
-      return text;
+      wide.pop_back();  // the terminating zero
+      return Utf16ToUtf8Text(wide);
     }
     case XlsCellKind::Empty:
       break;
